@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace reelmark {
+
+// The game's counters, 16-bit signed as the game has always kept them, in
+// their fixed order. Only BetShow writes the line bets.
+struct GameState {
+    std::int16_t CreBet = 0;     // credits staked on the hand being set up, already taken from TotCred
+    std::int16_t TotCred = 200;  // credits the player holds
+    std::int16_t SpinCount = 0;  // spins since program start or the last New Game
+    std::int16_t LastBet = 0;    // stake taken again by "Spin" alone; 0 when no repeat is allowed
+    std::int16_t Line1Bet = 0;
+    std::int16_t Line2Bet = 0;
+    std::int16_t Line3Bet = 0;
+    std::int16_t Line4Bet = 0;
+    std::int16_t Line5Bet = 0;
+    std::int16_t Line6Bet = 0;
+    std::int16_t Line7Bet = 0;
+    std::int16_t Line8Bet = 0;
+
+    friend bool operator==(const GameState &, const GameState &) = default;
+};
+
+inline constexpr std::int16_t StartingCredits = 200;
+inline constexpr std::int16_t MaxStake = 32;
+inline constexpr std::int16_t MaxLineBet = 4;
+
+// A meter that would pass this stays on it: TotCred and SpinCount never wrap.
+inline constexpr std::int16_t CounterLimit = 32767;
+
+} // namespace reelmark

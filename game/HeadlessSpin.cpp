@@ -1,0 +1,19 @@
+#include "HeadlessSpin.h"
+
+#include "DrawSymbol.h"
+#include "PayRules.h"
+
+namespace reelmark {
+
+SpinResult HeadlessSpin(Game &game, RandomSource &random)
+{
+    SpinResult result;
+    game.StartSpin();
+    for (auto &cell : result.Cells)
+        cell = DrawSymbol(random);
+    result.Payout = EvaluatePayout(result.Cells, game.lineBets());
+    game.FinishSpin(result.Payout);
+    return result;
+}
+
+} // namespace reelmark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Grid.h"
+#include "Paylines.h"
+#include "PayTable.h"
+
+#include <cstdint>
+
+namespace reelmark {
+
+// What one payline pays per credit of its line bet, from its three symbols in
+// reading order. A payline pays its three of a kind plus its cherries.
+constexpr int threeOfAKindPays(SymbolId first, SymbolId second, SymbolId third)
+{
+    return (first == second && second == third) ? threeOfAKindMultiplier(first) : 0;
+}
+
+constexpr int cherriesPays(SymbolId first, SymbolId second, SymbolId third)
+{
+    if (first != SymbolId::Cherries)
+        return 0;
+    if (second != first)
+        return OneCherryMultiplier;
+    if (third != second)
+        return TwoCherriesMultiplier;
+    return 0; // three Cherries pay as three of a kind only
+}
+
+constexpr int paylinePays(SymbolId first, SymbolId second, SymbolId third)
+{
+    return threeOfAKindPays(first, second, third) + cherriesPays(first, second, third);
+}
+
+// The payout of nine final symbols under the eight line bets: 0 to 3,200 for
+// line bets of 0 to 4. Changes nothing.
+std::int16_t EvaluatePayout(const CellSymbols &cells, const LineBets &lineBets);
+
+} // namespace reelmark

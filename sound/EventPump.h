@@ -1,0 +1,12 @@
+#pragma once
+
+namespace reelmark {
+
+// Lets the windows handle their pending events once and returns.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void processPendingEvents() = 0;
+};
+
+} // namespace reelmark

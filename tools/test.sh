@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Reelmark and runs every test (installing what it needs): the main
+# build with warnings as errors, then an AddressSanitizer + UBSan build with
+# clang, which also runs the fuzz targets briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+
+jobs=$(nproc)
+
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELMARK_WERROR=ON
+cmake --build build/ci -j "$jobs"
+ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREELMARK_WERROR=ON \
+  -DREELMARK_SANITIZE=ON -DREELMARK_FUZZ=ON -DREELMARK_BUILD_BENCHMARKS=OFF
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"

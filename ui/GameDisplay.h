@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Rgb.h"
+#include "game/SymbolId.h"
+
+#include <cstdint>
+
+namespace reelmark {
+
+enum class GameButton { Bet1, BetMax, Spin };
+
+// The main window's display operations. Each one is on the screen before it
+// returns (painted at once, also while a hand holds the thread).
+class GameDisplay {
+public:
+    virtual ~GameDisplay() = default;
+
+    virtual void showCredits(std::int16_t credits) = 0;     // LblTotCred
+    virtual void showBet(std::int16_t bet) = 0;             // lblcrebet
+    virtual void showSpinCount(std::int16_t spins) = 0;     // lblcount
+    virtual void showWinnings(std::int16_t winnings) = 0;   // lblwinhand's text
+    virtual void setWinningsVisible(bool visible) = 0;      // lblwinhand, then lblyourwin
+    virtual void colourIndicator(int payline, Rgb colour) = 0; // payline 1 to 8
+    virtual void showSymbol(int cell, SymbolId symbol) = 0; // cell 1 to 9 takes the picture of Img<symbol>
+    virtual void setButton(GameButton button, bool enabled) = 0;
+};
+
+} // namespace reelmark
