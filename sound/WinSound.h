@@ -12,6 +12,9 @@ public:
     virtual ~WinSound() = default;
     virtual bool LoadWave(std::string FileName) = 0;
     virtual void PlayWave() = 0;
+    // Ends a sound that is playing at once, so a waiting PlayWave returns
+    // promptly (used when the program quits). Does nothing when none plays.
+    virtual void stopPlayback() = 0;
 };
 
 } // namespace reelmark
