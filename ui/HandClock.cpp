@@ -1,0 +1,17 @@
+#include "HandClock.h"
+
+#include <thread>
+
+namespace reelmark {
+
+HandClock::TimePoint SteadyHandClock::now()
+{
+    return std::chrono::steady_clock::now();
+}
+
+void SteadyHandClock::sleepUntil(TimePoint deadline)
+{
+    std::this_thread::sleep_until(deadline);
+}
+
+} // namespace reelmark

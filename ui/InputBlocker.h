@@ -1,0 +1,16 @@
+#pragma once
+
+namespace reelmark {
+
+// Keeps the player's input (mouse, keys, shortcuts) from the game's windows
+// while a hand holds the thread. Input made while blocked is dropped, never
+// delivered later.
+class InputBlocker {
+public:
+    virtual ~InputBlocker() = default;
+    virtual void block() = 0;
+    // Drops what queued up while blocked, then lets input through again.
+    virtual void discardBlockedAndUnblock() = 0;
+};
+
+} // namespace reelmark

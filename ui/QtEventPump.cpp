@@ -1,0 +1,16 @@
+#include "QtEventPump.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+namespace reelmark {
+
+void QtEventPump::processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+} // namespace reelmark

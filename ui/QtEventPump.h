@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sound/EventPump.h"
+
+namespace reelmark {
+
+// Handles the application's pending events once, then rests about a
+// millisecond, so a caller that pumps in a loop (the win sound's wait) keeps
+// the windows lively without keeping a processor busy.
+class QtEventPump final : public EventPump {
+public:
+    void processPendingEvents() override;
+};
+
+} // namespace reelmark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+namespace reelmark {
+
+// Animation frames in each of a hand's nine stop phases.
+inline constexpr int FramesPerPhase = 15;
+
+// The pause in every frame: 135 frames make a hand of about two seconds, the
+// pace of a real machine.
+inline constexpr std::chrono::milliseconds FramePause{15};
+
+// The pause after "Spin" alone has taken the last stake again, so the player
+// sees the credits drop before the grid moves.
+inline constexpr std::chrono::milliseconds RepeatBetPause{400};
+
+// The pauses one hand waits; zero pauses play a hand as fast as it paints.
+struct SpinPauses {
+    std::chrono::steady_clock::duration frame = FramePause;
+    std::chrono::steady_clock::duration repeatBet = RepeatBetPause;
+};
+
+} // namespace reelmark
