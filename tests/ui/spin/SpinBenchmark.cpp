@@ -1,0 +1,143 @@
+// How long a hand takes and how busy it keeps the processor: with zero pauses
+// (the cost of the hand itself) and with the real pauses (the pacing of the
+// 135 frames against their nominal time, and the process's CPU time).
+#include "game/Game.h"
+#include "game/RandomSource.h"
+#include "ui/HandClock.h"
+#include "ui/SpinSequence.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <ctime>
+
+namespace reelmark {
+namespace {
+
+class NullDisplay final : public GameDisplay {
+public:
+    void showCredits(std::int16_t) override {}
+    void showBet(std::int16_t) override {}
+    void showSpinCount(std::int16_t) override {}
+    void showWinnings(std::int16_t) override {}
+    void setWinningsVisible(bool) override {}
+    void colourIndicator(int, Rgb) override {}
+    void showSymbol(int cell, SymbolId symbol) override { benchmark::DoNotOptimize(cell + symbolNumber(symbol)); }
+    void setButton(GameButton, bool) override {}
+};
+
+class SilentSound final : public WinSound {
+public:
+    bool LoadWave(std::string) override { return true; }
+    void PlayWave() override {}
+    void stopPlayback() override {}
+};
+
+class NoBlocking final : public InputBlocker {
+public:
+    void block() override {}
+    void discardBlockedAndUnblock() override {}
+};
+
+// The steady clock, noting when the animation's first frame began (its first
+// look at the time) and when its last pause ended.
+class TimingClock final : public HandClock {
+public:
+    TimePoint now() override
+    {
+        const TimePoint t = m_clock.now();
+        if (!firstLook)
+            firstLook = t;
+        return t;
+    }
+    void sleepUntil(TimePoint deadline) override
+    {
+        m_clock.sleepUntil(deadline);
+        lastWake = m_clock.now();
+    }
+
+    std::optional<TimePoint> firstLook;
+    TimePoint lastWake;
+
+private:
+    SteadyHandClock m_clock;
+};
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A fresh stake of 32 before every hand, so every hand is a hand after Bet Max.
+void stakeAgain(Game &game)
+{
+    game.state.TotCred = 1000;
+    game.state.CreBet = 0;
+    game.PlaceBetMax();
+}
+
+void BM_HandWithZeroPauses(benchmark::State &state)
+{
+    Game game;
+    NullDisplay display;
+    ClockSeededRandom random(42);
+    SilentSound sound;
+    SteadyHandClock clock;
+    NoBlocking input;
+    SpinSequence sequence({game, display, random, sound, clock, input}, [] { return false; }, "win.wav",
+                          SpinPauses{std::chrono::nanoseconds(0), std::chrono::nanoseconds(0)});
+    for (auto _ : state) {
+        state.PauseTiming();
+        stakeAgain(game);
+        state.ResumeTiming();
+        sequence.playHand();
+    }
+}
+BENCHMARK(BM_HandWithZeroPauses)->Unit(benchmark::kMillisecond);
+
+void BM_HandWithRealPauses(benchmark::State &state)
+{
+    Game game;
+    NullDisplay display;
+    ClockSeededRandom random(42);
+    SilentSound sound;
+    NoBlocking input;
+    double worstDeviation = 0;
+    double cpuShareSum = 0;
+    for (auto _ : state) {
+        TimingClock clock;
+        SpinSequence sequence({game, display, random, sound, clock, input}, [] { return false; }, "win.wav");
+        stakeAgain(game);
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuSeconds();
+        sequence.playHand();
+        const double cpu = processCpuSeconds() - cpuStart;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+
+        const std::chrono::duration<double> frames = clock.lastWake - *clock.firstLook;
+        const std::chrono::duration<double> nominal = 135 * FramePause;
+        worstDeviation = std::max(worstDeviation, std::abs(frames / nominal - 1.0));
+        cpuShareSum += cpu / wall.count();
+    }
+    state.counters["frames_worst_deviation_pct"] = 100.0 * worstDeviation;
+    state.counters["process_cpu_pct_of_wall"] = 100.0 * cpuShareSum / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HandWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+} // namespace reelmark
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
