@@ -26,7 +26,6 @@ constexpr CellSymbols CherryGrid = {SymbolId::Cherries, SymbolId::Target, Symbol
                                     SymbolId::Bell,     SymbolId::Flag,   SymbolId::Target,
                                     SymbolId::Globe,    SymbolId::Bell,   SymbolId::Firecracker};
 
-constexpr int AnimationDraws = 675;
 constexpr int DrawsPerHand = 684;
 constexpr int FramesPerHand = 135;
 constexpr int CreditsShowingsInAnimation = 76;
