@@ -1,0 +1,308 @@
+#include "game/Game.h"
+#include "game/HeadlessSpin.h"
+#include "game/PayRules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reelmark {
+namespace {
+
+constexpr ControlAvailability Fresh{true, true, false};
+constexpr ControlAvailability Building{true, false, true};
+constexpr ControlAvailability FullStake{false, false, true};
+constexpr ControlAvailability Spinning{false, false, false};
+constexpr ControlAvailability AfterRich{true, true, true};
+constexpr ControlAvailability AfterExactly32{true, false, true};
+constexpr ControlAvailability AfterPoor{true, false, false};
+
+// A hand whose stake was placed already, ending with the given total.
+void playHandEndingWith(Game &game, std::int16_t totalAfter)
+{
+    game.StartSpin();
+    const int payout = totalAfter - game.state.TotCred;
+    ASSERT_GE(payout, 0);
+    game.FinishSpin(static_cast<std::int16_t>(payout));
+}
+
+Game gameWithStake(std::int16_t credits, int betOnes)
+{
+    Game game;
+    game.state.TotCred = credits;
+    for (int i = 0; i < betOnes; ++i)
+        game.PlaceBetOne();
+    return game;
+}
+
+struct Situation {
+    std::string name;
+    std::function<Game()> reach;
+    std::int16_t creBet;
+    std::int16_t lastBet;
+    ControlAvailability availability;
+};
+
+class Situations : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(Situations, haveTheirStakeAndAvailability)
+{
+    const auto &situation = GetParam();
+    const Game game = situation.reach();
+    EXPECT_EQ(game.state.CreBet, situation.creBet);
+    EXPECT_EQ(game.state.LastBet, situation.lastBet);
+    EXPECT_EQ(game.availability, situation.availability);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetweenOperations, Situations,
+    ::testing::Values(
+        Situation{"freshGame", [] { return Game{}; }, 0, 0, Fresh},
+        Situation{"freshAfterNewGame",
+                  [] {
+                      Game game = gameWithStake(200, 5);
+                      game.NewGame();
+                      return game;
+                  },
+                  0, 0, Fresh},
+        Situation{"stakeBeingBuilt", [] { return gameWithStake(200, 7); }, 7, 0, Building},
+        Situation{"stakeOf31", [] { return gameWithStake(200, 31); }, 31, 0, Building},
+        Situation{"fullStakeByBetMax",
+                  [] {
+                      Game game;
+                      game.PlaceBetMax();
+                      return game;
+                  },
+                  32, 0, FullStake},
+        Situation{"fullStakeBy32BetOnes", [] { return gameWithStake(200, 32); }, 32, 0, FullStake},
+        Situation{"spinning",
+                  [] {
+                      Game game = gameWithStake(200, 3);
+                      game.StartSpin();
+                      return game;
+                  },
+                  3, 0, Spinning},
+        Situation{"afterAHandWith33",
+                  [] {
+                      Game game = gameWithStake(30, 5);
+                      playHandEndingWith(game, 33);
+                      return game;
+                  },
+                  0, 5, AfterRich},
+        Situation{"afterAHandWithExactly32",
+                  [] {
+                      Game game = gameWithStake(30, 5);
+                      playHandEndingWith(game, 32);
+                      return game;
+                  },
+                  0, 5, AfterExactly32},
+        Situation{"afterAHandWith31",
+                  [] {
+                      Game game = gameWithStake(40, 9);
+                      playHandEndingWith(game, 31);
+                      return game;
+                  },
+                  0, 0, AfterPoor}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(Betting, betMaxFromAFreshGameStakesEveryLineAtFour)
+{
+    Game game;
+    game.PlaceBetMax();
+    EXPECT_EQ(game.state.CreBet, 32);
+    EXPECT_EQ(game.state.TotCred, 168);
+    EXPECT_EQ(game.lineBets(), (LineBets{4, 4, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(game.availability, FullStake);
+}
+
+TEST(Betting, thirtyTwoBetOnesReachTheSameStateAsBetMax)
+{
+    Game byMax;
+    byMax.PlaceBetMax();
+    Game byOnes;
+    for (int press = 1; press <= 32; ++press) {
+        ASSERT_TRUE(byOnes.availability.Bet1) << "press " << press;
+        ASSERT_TRUE(byOnes.PlaceBetOne());
+    }
+    EXPECT_EQ(byOnes.state, byMax.state);
+    EXPECT_EQ(byOnes.availability, byMax.availability);
+}
+
+TEST(Betting, oneBetOneStakesOnlyPaylineOne)
+{
+    Game game;
+    EXPECT_TRUE(game.PlaceBetOne());
+    EXPECT_EQ(game.state.CreBet, 1);
+    EXPECT_EQ(game.state.TotCred, 199);
+    EXPECT_EQ(game.lineBets(), (LineBets{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(game.availability, Building);
+}
+
+TEST(Betting, theLastCreditCanBeStakedAndThenTheMoneyIsOut)
+{
+    Game game = gameWithStake(2, 1);
+    ASSERT_TRUE(game.PlaceBetOne());
+    EXPECT_EQ(game.state.TotCred, 0);
+    EXPECT_TRUE(game.availability.Bet1);
+
+    const GameState before = game.state;
+    EXPECT_FALSE(game.PlaceBetOne());
+    EXPECT_EQ(game.state, before) << "no counter changes when out of money";
+    EXPECT_EQ(game.availability, (ControlAvailability{false, false, true})) << "the stake built can still be spun";
+}
+
+TEST(Betting, outOfMoneyWithNoStakeLeavesOnlyNewGame)
+{
+    Game game = gameWithStake(1, 1);
+    playHandEndingWith(game, 0);
+    EXPECT_EQ(game.availability, AfterPoor);
+    EXPECT_FALSE(game.PlaceBetOne());
+    EXPECT_EQ(game.availability, Spinning);
+    game.NewGame();
+    EXPECT_EQ(game.state.TotCred, 200);
+    EXPECT_EQ(game.availability, Fresh);
+}
+
+TEST(Spinning, spinAloneTakesTheLastStakeAgain)
+{
+    Game game;
+    for (int i = 0; i < 10; ++i)
+        game.PlaceBetOne();
+    playHandEndingWith(game, 190);
+    const LineBets spread = game.lineBets();
+
+    EXPECT_TRUE(game.StartSpin());
+    EXPECT_EQ(game.state.SpinCount, 2);
+    EXPECT_EQ(game.state.CreBet, 10);
+    EXPECT_EQ(game.state.TotCred, 180);
+    EXPECT_EQ(game.lineBets(), spread);
+    EXPECT_EQ(game.availability, Spinning);
+}
+
+TEST(Spinning, aNewStakeAfterAHandStartsFromOneAndReplacesTheLastBet)
+{
+    Game game;
+    game.PlaceBetMax();
+    playHandEndingWith(game, 168);
+    ASSERT_EQ(game.state.LastBet, 32);
+
+    game.PlaceBetOne();
+    EXPECT_EQ(game.state.CreBet, 1);
+    EXPECT_FALSE(game.StartSpin()) << "the new stake is played, not the last one";
+    EXPECT_EQ(game.state.CreBet, 1);
+    game.FinishSpin(0);
+    EXPECT_EQ(game.state.LastBet, 1);
+}
+
+TEST(Spinning, finishSpinCreditsThePayoutAndClearsTheStake)
+{
+    Game game;
+    game.PlaceBetMax();
+    game.StartSpin();
+    game.FinishSpin(3200);
+    EXPECT_EQ(game.state.TotCred, 168 + 3200);
+    EXPECT_EQ(game.state.CreBet, 0);
+    EXPECT_EQ(game.state.LastBet, 32);
+    EXPECT_EQ(game.availability, AfterRich);
+}
+
+TEST(NewGame, dropsAStakeBeingBuiltButKeepsTheLineBets)
+{
+    Game game = gameWithStake(200, 12);
+    const LineBets spread = game.lineBets();
+    game.NewGame();
+    EXPECT_EQ(game.state.TotCred, 200);
+    EXPECT_EQ(game.state.CreBet, 0);
+    EXPECT_EQ(game.state.LastBet, 0);
+    EXPECT_EQ(game.state.SpinCount, 0);
+    EXPECT_EQ(game.lineBets(), spread);
+    EXPECT_EQ(game.availability, Fresh);
+
+    const Game once = game;
+    game.NewGame();
+    EXPECT_EQ(game.state, once.state) << "twice is the same as once";
+}
+
+TEST(Counters, aFullMeterStaysFullInsteadOfWrapping)
+{
+    Game game;
+    game.state.TotCred = 32000;
+    game.state.SpinCount = CounterLimit;
+    game.PlaceBetMax();
+    game.StartSpin();
+    EXPECT_EQ(game.state.SpinCount, CounterLimit);
+    game.FinishSpin(3200);
+    EXPECT_EQ(game.state.TotCred, CounterLimit);
+    EXPECT_EQ(game.availability, AfterRich);
+
+    // Below the limit the counters still count exactly.
+    Game exact;
+    exact.state.TotCred = 32000;
+    exact.state.SpinCount = 32765;
+    exact.PlaceBetMax();
+    exact.StartSpin();
+    exact.FinishSpin(735);
+    EXPECT_EQ(exact.state.SpinCount, 32766);
+    EXPECT_EQ(exact.state.TotCred, 32703);
+}
+
+// Always 0.0: every symbol a Flag.
+class AllFlags final : public RandomSource {
+public:
+    double next() override
+    {
+        ++draws;
+        return 0.0;
+    }
+    int draws = 0;
+};
+
+TEST(HeadlessSpin, drawsNineSymbolsAndPaysThemThroughTheRules)
+{
+    Game game;
+    game.PlaceBetMax();
+    AllFlags random;
+    const SpinResult result = HeadlessSpin(game, random);
+    EXPECT_EQ(random.draws, 9);
+    for (const SymbolId cell : result.Cells)
+        EXPECT_EQ(cell, SymbolId::Flag);
+    EXPECT_EQ(result.Payout, 3200);
+    EXPECT_EQ(game.state.TotCred, 168 + 3200);
+}
+
+TEST(WholeGame, canBePlayedWithoutAWindow)
+{
+    ClockSeededRandom random(99);
+    Game game;
+
+    game.PlaceBetMax();
+    SpinResult result = HeadlessSpin(game, random);
+    EXPECT_EQ(result.Payout, EvaluatePayout(result.Cells, LineBets{4, 4, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(game.state.TotCred, 168 + result.Payout);
+    ASSERT_TRUE(game.availability.Spin);
+
+    // The same stake again by "Spin" alone.
+    const std::int16_t before = game.state.TotCred;
+    result = HeadlessSpin(game, random);
+    EXPECT_EQ(game.state.TotCred, before - 32 + result.Payout);
+    EXPECT_EQ(game.state.SpinCount, 2);
+
+    // A smaller stake by "Bet 1".
+    for (int i = 0; i < 3; ++i)
+        game.PlaceBetOne();
+    const std::int16_t beforeSmall = game.state.TotCred;
+    result = HeadlessSpin(game, random);
+    EXPECT_EQ(result.Payout, EvaluatePayout(result.Cells, LineBets{1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(game.state.TotCred, beforeSmall + result.Payout);
+    EXPECT_EQ(game.state.LastBet, game.state.TotCred >= 32 ? 3 : 0);
+
+    game.NewGame();
+    EXPECT_EQ(game.state.TotCred, 200);
+    EXPECT_EQ(game.state.SpinCount, 0);
+    EXPECT_EQ(game.availability, Fresh);
+}
+
+} // namespace
+} // namespace reelmark

@@ -1,0 +1,134 @@
+#include "game/Game.h"
+#include "game/PayRules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace reelmark {
+namespace {
+
+constexpr SymbolId F = SymbolId::Flag;
+constexpr SymbolId T = SymbolId::Target;
+constexpr SymbolId X = SymbolId::Firecracker;
+constexpr SymbolId G = SymbolId::Globe;
+constexpr SymbolId C = SymbolId::Cherries;
+constexpr SymbolId B = SymbolId::Bell;
+
+LineBets betsForStake(std::int16_t stake)
+{
+    Game game;
+    game.state.CreBet = stake;
+    auto &s = game.state;
+    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
+                 s.Line8Bet, s.TotCred);
+    return game.lineBets();
+}
+
+// Cells listed by number, 1 to 9.
+struct PayoutCase {
+    std::string name;
+    CellSymbols cells;
+    LineBets bets;
+    int payout;
+
+    friend void PrintTo(const PayoutCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class EvaluatePayoutCases : public ::testing::TestWithParam<PayoutCase> {};
+
+TEST_P(EvaluatePayoutCases, paysTheExpectedCredits)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(EvaluatePayout(c.cells, c.bets), c.payout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, EvaluatePayoutCases,
+    ::testing::Values(
+        PayoutCase{"nineFlagsAtFullStake", {F, F, F, F, F, F, F, F, F}, betsForStake(32), 3200},
+        PayoutCase{"nineCherriesPayOnlyTheirThreeOfAKind", {C, C, C, C, C, C, C, C, C}, betsForStake(32), 320},
+        PayoutCase{"twoCherriesThenAnother", {C, C, F, T, G, X, B, T, G}, betsForStake(1), 5},
+        PayoutCase{"oneCherryInTheFirstCell", {C, F, T, G, X, B, F, G, X}, betsForStake(1), 2},
+        PayoutCase{"cherriesOnlyInASecondCellPayNothing", {F, C, T, G, X, B, T, G, X}, betsForStake(32), 0},
+        // Top row C F T, middle G B X, bottom F T G: cell 7 starts paylines 3, 4 and 6.
+        PayoutCase{"oneCherryOpeningThreePaylines", {G, B, X, F, T, G, C, F, T}, betsForStake(32), 24},
+        PayoutCase{"cherryThenAPairPaysAsOneCherry", {C, G, G, F, T, X, B, F, T}, betsForStake(1), 2},
+        PayoutCase{"threeBellsOnTheRisingDiagonal", {F, B, T, B, G, X, X, T, B}, betsForStake(5), 24},
+        PayoutCase{"threeTargetsOnAnUnstakedPayline", {F, G, T, G, X, T, B, F, T}, betsForStake(7), 0},
+        PayoutCase{"noLineBetsPayNothing", {F, F, F, F, F, F, F, F, F}, LineBets{}, 0},
+        PayoutCase{"everyThreeOfAKindMultiplier", {T, T, T, X, X, X, G, G, G}, betsForStake(3), 50 + 18 + 14},
+        PayoutCase{"bellsAndFlagsOnRows", {B, B, B, F, F, F, C, C, C}, betsForStake(3), 24 + 100 + 10}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(EvaluatePayout, firstCellCherriesPayTwoFiveOrTenTimesTheLineBet)
+{
+    // Payline 1 alone, line bet 3: the cherries rule over every second and third symbol.
+    const LineBets bets = {3, 0, 0, 0, 0, 0, 0, 0};
+    for (const SymbolId second : AllSymbols) {
+        for (const SymbolId third : AllSymbols) {
+            const CellSymbols cells = {C, second, third, F, T, G, X, B, F};
+            int expected = 2;
+            if (second == C)
+                expected = third == C ? 10 : 5;
+            EXPECT_EQ(EvaluatePayout(cells, bets), expected * 3)
+                << symbolName(second) << ", " << symbolName(third);
+        }
+    }
+}
+
+TEST(EvaluatePayout, cherriesInSecondOrThirdCellPayNothingOnTheirOwn)
+{
+    const LineBets bets = {4, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(EvaluatePayout({F, C, C, T, G, X, B, F, T}, bets), 0);
+    EXPECT_EQ(EvaluatePayout({F, T, C, T, G, X, B, F, T}, bets), 0);
+}
+
+TEST(EvaluatePayout, isTheSumOfEachPaylineAloneWhateverTheOrder)
+{
+    // Adding the paylines one by one, in a shuffled order, gives the same payout.
+    std::mt19937 engine(12345);
+    std::uniform_int_distribution<int> symbol(1, SymbolCount);
+    std::uniform_int_distribution<int> stake(1, MaxStake);
+    for (int round = 0; round < 2000; ++round) {
+        CellSymbols cells{};
+        for (auto &cell : cells)
+            cell = static_cast<SymbolId>(symbol(engine));
+        const LineBets bets = betsForStake(static_cast<std::int16_t>(stake(engine)));
+        std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(order.begin(), order.end(), engine);
+        int sum = 0;
+        for (const int k : order) {
+            LineBets single{};
+            single[static_cast<std::size_t>(k)] = bets[static_cast<std::size_t>(k)];
+            sum += EvaluatePayout(cells, single);
+        }
+        ASSERT_EQ(EvaluatePayout(cells, bets), sum);
+    }
+}
+
+TEST(PayTable, multipliersAreThoseThePlayerIsShown)
+{
+    EXPECT_EQ(threeOfAKindMultiplier(F), 100);
+    EXPECT_EQ(threeOfAKindMultiplier(T), 50);
+    EXPECT_EQ(threeOfAKindMultiplier(B), 24);
+    EXPECT_EQ(threeOfAKindMultiplier(X), 18);
+    EXPECT_EQ(threeOfAKindMultiplier(G), 14);
+    EXPECT_EQ(threeOfAKindMultiplier(C), 10);
+    for (std::size_t i = 0; i + 1 < PayTableOrder.size(); ++i)
+        EXPECT_GT(threeOfAKindMultiplier(PayTableOrder[i]), threeOfAKindMultiplier(PayTableOrder[i + 1]));
+}
+
+TEST(Paylines, everyCellStartsThePaylinesItShould)
+{
+    std::array<int, CellCount> firstOf{};
+    for (const auto &line : Paylines)
+        ++firstOf[static_cast<std::size_t>(line.cells[0] - 1)];
+    EXPECT_EQ(firstOf, (std::array<int, CellCount>{1, 0, 0, 2, 0, 0, 3, 1, 1}));
+}
+
+} // namespace
+} // namespace reelmark
