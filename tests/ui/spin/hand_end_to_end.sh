@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The real game in an X server of its own, played as a player would: "Bet Max"
+# and "Spin" clicked through the X server until a hand wins. ALSA's default
+# device is routed to its file plugin, so the win sound's samples land in a
+# file. Checks the screen (symbols in the grid, the winnings display), the
+# samples, and that Quit ends the program with status 0.
+#
+# Usage: hand_end_to_end.sh <reelmark executable> <win.wav> <work folder>
+# Run it under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
+set -euo pipefail
+
+exe=$1
+wave=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+played="$work/played.raw"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cat >"$work/asound.conf" <<EOF
+</usr/share/alsa/alsa.conf>
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$played"
+  format "raw"
+}
+EOF
+
+ALSA_CONFIG_PATH="$work/asound.conf" "$exe" >"$work/reelmark.log" 2>&1 &
+game=$!
+cleanup() {
+  if kill -0 "$game" 2>/dev/null; then
+    kill "$game" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1)
+[[ -n "$window" ]] || fail "the window \"Reelhall\" did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+shot() {
+  import -window "$window" "$work/$1.png"
+}
+
+# Pixels of one colour in a rectangle (w h x y) of a screenshot.
+count_colour() {
+  local picture=$1 colour=$2 w=$3 h=$4 x=$5 y=$6
+  convert "$work/$picture.png" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage txt:- | grep -c -i "$colour" || true
+}
+
+# Distinct colours inside a grid cell (inside its 2-px edge).
+cell_colours() {
+  local picture=$1 x=$2 y=$3
+  convert "$work/$picture.png" -crop "37x37+$((ox + x + 2))+$((oy + y + 2))" +repage -format '%k' info:
+}
+
+shot start
+# The client area is the window's blue (#0000FF) background, below the menu
+# bar; its top-left pixel is the first blue one.
+first_blue=$(convert "$work/start.png" txt:- | grep -m 1 -i '#0000FF' | cut -d: -f1)
+[[ -n "$first_blue" ]] || fail "no blue client area in the window"
+ox=${first_blue%,*}
+oy=${first_blue#*,}
+echo "client area at $ox,$oy in the window"
+
+click() {
+  xdotool mousemove --window "$window" "$((ox + $1))" "$((oy + $2))" click 1
+}
+
+cells=("240 64" "288 64" "336 64" "240 112" "288 112" "336 112" "240 160" "288 160" "336 160")
+for cell in "${cells[@]}"; do
+  # shellcheck disable=SC2086
+  [[ $(cell_colours start $cell) == 1 ]] || fail "cell at $cell is not empty before the first hand"
+done
+[[ $(count_colour start '#FF00FF' 177 25 152 264) == 0 ]] || fail "winnings caption shown before the first hand"
+
+won=0
+for hand in $(seq 1 12); do
+  # Six lost hands at a stake of 32 leave too little for "Bet Max": start again.
+  if ((hand == 7)); then
+    xdotool key --clearmodifiers ctrl+n
+    sleep 0.3
+  fi
+  click 180 336 # "Bet Max"
+  sleep 0.3
+  click 320 336 # "Spin"
+  # Frames in phases 1, 5 and 9, kept for whoever looks at a failed run.
+  sleep 0.1 && shot "hand$hand-phase1"
+  sleep 0.9 && shot "hand$hand-phase5"
+  sleep 0.85 && shot "hand$hand-phase9"
+  # The grid stops about 2 s after the click; a win's chime lasts under a second.
+  sleep 2.5
+  if [[ -s "$played" ]]; then
+    won=$hand
+    break
+  fi
+done
+((won > 0)) || fail "no hand won in 12 hands (or no sound reached the device)"
+echo "hand $won won"
+shot won
+
+for cell in "${cells[@]}"; do
+  # shellcheck disable=SC2086
+  colours=$(cell_colours won $cell)
+  ((colours > 2)) || fail "cell at $cell shows no symbol ($colours colours)"
+done
+caption=$(count_colour won '#FF00FF' 177 25 152 264)
+value=$(count_colour won '#FFFFFF' 49 25 336 264)
+((caption > 50)) || fail "the caption \"Winnings This Hand:\" is not shown ($caption magenta pixels)"
+((value > 10)) || fail "the winnings value is not shown ($value white pixels)"
+
+# The samples of the sound file's "data" chunk reached the device, in order.
+offset=$(grep -obUa 'data' "$wave" | head -n 1 | cut -d: -f1)
+size=$(od -An -t u4 -j $((offset + 4)) -N 4 "$wave" | tr -d ' ')
+tail -c +$((offset + 9)) "$wave" | head -c "$size" >"$work/expected.raw"
+played_size=$(stat -c %s "$played")
+((played_size >= size)) || fail "the device got $played_size bytes of the $size in the sound"
+cmp -n "$size" "$work/expected.raw" "$played" || fail "the device got other bytes than the sound's samples"
+echo "the device got the $size bytes of the win sound"
+
+xdotool key --clearmodifiers ctrl+q
+status=0
+for _ in $(seq 1 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "Quit did not end the program"
+wait "$game" || status=$?
+((status == 0)) || fail "the program ended with status $status"
+echo "PASS"
