@@ -1,0 +1,63 @@
+#pragma once
+
+#include "UiFakes.h"
+#include "ui/FrmMain.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <cmath>
+#include <string_view>
+
+namespace reelmark {
+
+// Reaches into the window's game for situations that only many hands would reach.
+struct FrmMainTestPeer {
+    static Game &game(FrmMain &window) { return window.m_game; }
+};
+
+// A main window with fakes for everything it talks to.
+struct MainWindowFixture {
+    FixedRandom random;
+    CountingWinSound winSound;
+    RecordingMessageSink messages;
+    FrmMain window{random, winSound, messages};
+
+    QWidget *client() const { return window.centralWidget(); }
+
+    template <typename T = QWidget>
+    T *element(std::string_view name) const
+    {
+        return window.findChild<T *>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+};
+
+// The client area as drawn, read in client pixels whatever the device pixel ratio.
+class ClientShot {
+public:
+    explicit ClientShot(QWidget *client)
+        : m_image(client->grab().toImage())
+        , m_ratio(m_image.devicePixelRatio())
+    {
+    }
+
+    QColor at(int x, int y) const
+    {
+        // The middle of the device pixels that make up client pixel (x, y).
+        const int dx = static_cast<int>(std::floor((x + 0.5) * m_ratio));
+        const int dy = static_cast<int>(std::floor((y + 0.5) * m_ratio));
+        return m_image.pixelColor(dx, dy);
+    }
+
+    const QImage &image() const { return m_image; }
+    qreal ratio() const { return m_ratio; }
+
+private:
+    QImage m_image;
+    qreal m_ratio;
+};
+
+} // namespace reelmark

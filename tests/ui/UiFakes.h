@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/RandomSource.h"
+#include "sound/MessageSink.h"
+#include "sound/WinSound.h"
+
+#include <string>
+#include <vector>
+
+namespace reelmark {
+
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    MessageStyle style;
+};
+
+// Records message boxes instead of showing them.
+class RecordingMessageSink final : public MessageSink {
+public:
+    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
+    {
+        messages.push_back({text, title, style});
+    }
+    std::vector<ShownMessage> messages;
+};
+
+// Counts what a hand or a command asks of the win sound; plays nothing.
+class CountingWinSound final : public WinSound {
+public:
+    bool LoadWave(std::string) override
+    {
+        ++loads;
+        return true;
+    }
+    void PlayWave() override { ++plays; }
+    void stopPlayback() override { ++stops; }
+    int loads = 0;
+    int plays = 0;
+    int stops = 0;
+};
+
+// Always the same value.
+class FixedRandom final : public RandomSource {
+public:
+    double next() override { return 0.5; }
+};
+
+} // namespace reelmark

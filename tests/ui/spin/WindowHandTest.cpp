@@ -1,0 +1,193 @@
+#include "SpinFakes.h"
+
+#include "../UiFakes.h"
+#include "game/PayRules.h"
+#include "ui/FrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace reelmark::test {
+namespace {
+
+// Nine Flags at any stake: every hand wins.
+double allFlags(int)
+{
+    return valueOf(SymbolId::Flag);
+}
+
+// Draws cycling through four symbols: a hand after "Bet Max" stops on
+// Firecracker, Target, Bell / Globe, Globe, Bell / Target, Firecracker,
+// Firecracker (cells 1 to 9), which pays nothing.
+double noFlagsNoCherries(int draw)
+{
+    constexpr std::array<SymbolId, 4> symbols = {SymbolId::Target, SymbolId::Globe, SymbolId::Bell,
+                                                 SymbolId::Firecracker};
+    return valueOf(symbols[static_cast<std::size_t>(draw % 4)]);
+}
+
+// The game's window with fakes for the random source, the win sound, the
+// message boxes and the clock.
+struct HandWindow {
+    explicit HandWindow(std::function<double(int)> script)
+        : random(log, std::move(script))
+    {
+        window.show();
+        window.activateWindow();
+    }
+
+    Log log;
+    ScriptedRandom random;
+    FakeWinSound sound{log};
+    RecordingMessageSink messages;
+    FakeClock clock{log};
+    FrmMain window{random, sound, messages, clock, "/usr/share/reelmark/win.wav"};
+
+    template <typename T = QWidget>
+    T *element(const char *name) const
+    {
+        T *found = window.findChild<T *>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no element %s", name);
+        return found;
+    }
+
+    QString text(const char *label) const { return element<QLabel>(label)->text(); }
+    bool enabled(const char *button) const { return element<QPushButton>(button)->isEnabled(); }
+    void choose(const char *command) const { element<QAction>(command)->trigger(); }
+
+    void click(const char *button) const
+    {
+        QPushButton *target = element<QPushButton>(button);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(&window, target->rect().center()));
+    }
+
+    // The window as it stands in its backing store: what the screen shows.
+    QImage onScreen() const
+    {
+        const auto *image = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        return image != nullptr ? image->copy() : QImage();
+    }
+
+    // Whether the screen shows a widget as it now stands.
+    bool onScreenAsItStands(const QImage &screen, QWidget *widget) const
+    {
+        const QImage now = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)) * now.devicePixelRatio(), now.size());
+        return screen.copy(place).convertToFormat(QImage::Format_RGB32) == now;
+    }
+
+    std::vector<QWidget *> cells() const
+    {
+        std::vector<QWidget *> found{element("pic1")};
+        for (int cell = 2; cell <= CellCount; ++cell)
+            found.push_back(element(qPrintable(QStringLiteral("Pic%1").arg(cell))));
+        return found;
+    }
+};
+
+} // namespace
+
+class WindowHandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureIsOnScreenBeforeTheNextPause();
+    void clicksAndShortcutsDuringTheAnimationAreDropped();
+    void buttonsStayDisabledWhileTheWinSoundPlays();
+};
+
+void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
+{
+    HandWindow w(noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("BtnBetMax");
+    int pauses = 0;
+    QStringList stale;
+    w.clock.duringSleep = [&](int pause) {
+        pauses = pause;
+        const QImage screen = w.onScreen();
+        const std::vector<QWidget *> cells = w.cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!w.onScreenAsItStands(screen, cells[i]))
+                stale << QStringLiteral("cell %1 in pause %2").arg(i + 1).arg(pause);
+        }
+        if (!w.onScreenAsItStands(screen, w.element("LblTotCred")))
+            stale << QStringLiteral("credits in pause %1").arg(pause);
+    };
+
+    w.click("BtnSpin");
+
+    QCOMPARE(pauses, 135);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral(", "))));
+    QVERIFY(!w.onScreen().isNull());
+    QVERIFY(w.onScreenAsItStands(w.onScreen(), w.element("lblwinhand")));
+    QCOMPARE(w.text("lblwinhand"), QStringLiteral("0"));
+}
+
+void WindowHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
+{
+    HandWindow w(noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.click("BtnBetMax");
+    w.clock.duringSleep = [&](int pause) {
+        if (pause != 60)
+            return;
+        w.click("BtnSpin");
+        QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
+        // Queued like clicks the program has not yet read from the display.
+        QPushButton *spin = w.element<QPushButton>("BtnSpin");
+        const QPointF centre = spin->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(spin, new QMouseEvent(type, centre, spin->mapToGlobal(centre), Qt::LeftButton,
+                                                              type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                               : Qt::NoButton,
+                                                              Qt::NoModifier));
+        }
+    };
+
+    w.click("BtnSpin");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(w.sound.loadedPaths, std::vector<std::string>{"/usr/share/reelmark/win.wav"});
+    QCOMPARE(w.window.game().state.SpinCount, 1);
+    QCOMPARE(w.text("lblcount"), QStringLiteral("1"));
+    QCOMPARE(w.window.game().state.TotCred, 168);
+    QVERIFY(w.enabled("BtnSpin"));
+}
+
+void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
+{
+    HandWindow w(allFlags);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("BtnBetMax");
+    QStringList duringSound;
+    w.sound.duringPlay = [&] {
+        w.click("BtnBet1");
+        w.click("BtnSpin");
+        duringSound << w.text("LblTotCred") << w.text("lblwinhand")
+                    << QString::number(w.element("lblyourwin")->isVisible())
+                    << QString::number(w.enabled("BtnBet1") || w.enabled("BtnBetMax") || w.enabled("BtnSpin"));
+    };
+
+    w.click("BtnSpin");
+
+    QCOMPARE(duringSound, (QStringList{"3368", "3200", "1", "0"}));
+    QCOMPARE(countOf(w.log, Event::Kind::Load), 1);
+    QVERIFY(w.enabled("BtnBet1"));
+    QVERIFY(w.enabled("BtnBetMax"));
+    QVERIFY(w.enabled("BtnSpin"));
+}
+
+} // namespace reelmark::test
+
+QTEST_MAIN(reelmark::test::WindowHandTest)
+#include "WindowHandTest.moc"

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/Rgb.h"
+
+#include <string_view>
+
+namespace reelmark {
+
+// What a window element is, as the window builder and the layout tests read it.
+enum class ElementKind {
+    Label,      // text in one font, transparent or opaque, optional 1-px black border
+    PictureBox, // white child window drawing its picture unscaled at its inner top-left
+    Image,      // windowless picture stretched to its box, transparent where the picture is
+    Line,       // 2-px straight line between two points
+    Shape,      // rectangle or rounded rectangle with a border and an optional solid fill
+    Button,     // push button
+};
+
+// The type faces the windows were designed with; FontFaces.h maps them to
+// families that Debian ships.
+enum class FontFace { MsSansSerif, TimesNewRoman, Timpani, Nebraska };
+
+// Every font of the windows is bold. Sizes are pixels (the designed points at
+// 96 dpi), so the layout does not move with the screen's dpi.
+struct FontSpec {
+    FontFace face = FontFace::MsSansSerif;
+    int pixelSize = 11;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class TextAlign { Left, Centre };
+
+enum class Edge {
+    None,
+    Single, // 1-px black line
+    Sunken, // 2-px sunken three-dimensional edge
+};
+
+// Pictures the windows show; the symbols are their SymbolId's artwork.
+enum class Picture { None, Flag, Target, Firecracker, Globe, Cherries, Bell, ArrowDownRight, ArrowUpRight };
+
+struct Box {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// One element of a window. Fields that an element's kind does not use keep
+// their defaults. For a line, `from` and `to` are its end points and `box` is
+// derived from them.
+struct ElementSpec {
+    std::string_view name;
+    ElementKind kind = ElementKind::Label;
+    Box box;
+    Point from;
+    Point to;
+    Rgb foreground;                 // text, line or border colour
+    Rgb background;                 // fill of opaque labels and filled shapes
+    bool opaque = false;            // label fills its box / shape is filled
+    Edge edge = Edge::None;
+    int borderWidth = 0;            // shapes
+    bool rounded = false;           // shapes
+    FontSpec font;
+    TextAlign align = TextAlign::Left;
+    std::string_view text;
+    bool visible = true;
+    bool enabled = true;            // buttons
+    Picture picture = Picture::None;
+    std::string_view accessibleName;
+};
+
+// The three desktop colours the windows use, fixed at their standard values so
+// a dark desktop theme cannot make the pay table unreadable.
+inline constexpr Rgb WindowBackgroundColour = Rgb::fromHex(0xFFFFFF);
+inline constexpr Rgb WindowTextColour = Rgb::fromHex(0x000000);
+inline constexpr Rgb ButtonTextColour = Rgb::fromHex(0x000000);
+
+} // namespace reelmark

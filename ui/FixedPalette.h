@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPalette>
+
+namespace reelmark {
+
+// The palette of the game's windows: the standard light desktop colours
+// (window white, window and button text black), whatever theme the desktop
+// uses, so the pay table's black text on white stays readable under a dark one.
+QPalette fixedPalette();
+
+} // namespace reelmark

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/ElementSpec.h"
+
+#include <QFont>
+#include <QString>
+
+namespace reelmark {
+
+// The family that stands in for a designed face. All are from the Debian
+// packages the set-up installs (fonts-liberation2, fonts-dejavu-core).
+QString fontFamily(FontFace face);
+
+// A bold font at the spec's pixel size, style and underline.
+QFont makeFont(const FontSpec &spec);
+
+} // namespace reelmark

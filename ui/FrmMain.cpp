@@ -1,0 +1,323 @@
+#include "ui/FrmMain.h"
+
+#include "game/LineBetColour.h"
+#include "ui/FixedPalette.h"
+#include "ui/FontFaces.h"
+#include "ui/ImageControl.h"
+#include "ui/LineControl.h"
+#include "ui/MainWindowLayout.h"
+#include "ui/PictureBox.h"
+#include "ui/QtColour.h"
+#include "ui/ShapeControl.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <utility>
+
+namespace reelmark {
+
+namespace {
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QRect toQRect(const Box &box) { return QRect(box.x, box.y, box.width, box.height); }
+
+Qt::Alignment alignmentOf(TextAlign align)
+{
+    // Labels write their text from the top of the box, as the game always has.
+    return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+QString stakeDescription(Rgb colour)
+{
+    for (std::int16_t lineBet = 0; lineBet <= MaxLineBet; ++lineBet)
+        if (LineBetColour(lineBet) == colour)
+            return lineBet == 0 ? QStringLiteral("no stake")
+                                : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
+    return QStringLiteral("no stake");
+}
+
+QLabel *makeLabel(const ElementSpec &e, QWidget *parent)
+{
+    auto *label = new QLabel(toQString(e.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(makeFont(e.font));
+    label->setAlignment(alignmentOf(e.align));
+    label->setIndent(0);
+    label->setMargin(0);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(e.foreground));
+    if (e.opaque)
+        palette.setColor(QPalette::Window, toQColor(e.background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(e.opaque);
+    if (e.edge == Edge::Single) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QPushButton *makeButton(const ElementSpec &e, QWidget *parent)
+{
+    auto *button = new QPushButton(toQString(e.text), parent);
+    button->setFont(makeFont(e.font));
+    // Neither the default (Enter) nor the cancel (Esc) button of the window.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setEnabled(e.enabled);
+    return button;
+}
+
+HandClock &steadyHandClock()
+{
+    static SteadyHandClock clock;
+    return clock;
+}
+
+} // namespace
+
+FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, QWidget *parent)
+    : FrmMain(random, winSound, messages, steadyHandClock(), std::string(), parent)
+{
+}
+
+FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, HandClock &handClock,
+                 std::string winSoundPath, QWidget *parent)
+    : QMainWindow(parent)
+    , m_random(random)
+    , m_winSound(winSound)
+    , m_messages(messages)
+    , m_artwork(devicePixelRatioF())
+    , m_spinSequence({m_game, *this, m_random, m_winSound, handClock, m_inputBlocker},
+                     [this] { return m_quitRequested; }, std::move(winSoundPath))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(toQString(MainCaption));
+    setWindowIcon(m_artwork.targetIcon());
+    // A title bar to move the window by, but no way to resize or maximise it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setPalette(fixedPalette());
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(MainClientWidth, MainClientHeight);
+    QPalette clientPalette = m_client->palette();
+    clientPalette.setColor(QPalette::Window, toQColor(MainBackgroundColour));
+    m_client->setPalette(clientPalette);
+    m_client->setAutoFillBackground(true);
+    // Holds the focus at start so that no button has it.
+    m_client->setFocusPolicy(Qt::ClickFocus);
+    setCentralWidget(m_client);
+
+    buildElements(m_client);
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(MainWindowPlace.x, MainWindowPlace.y);
+    m_client->setFocus();
+
+    startUp();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildElements(QWidget *client)
+{
+    for (const ElementSpec &e : MainWindowElements) {
+        QWidget *widget = nullptr;
+        switch (e.kind) {
+        case ElementKind::Label:
+            widget = makeLabel(e, client);
+            break;
+        case ElementKind::PictureBox: {
+            auto *box = new PictureBox(e.edge, client);
+            if (e.picture != Picture::None)
+                box->setPicture(m_artwork.symbol(static_cast<SymbolId>(e.picture)));
+            widget = box;
+            break;
+        }
+        case ElementKind::Image: {
+            auto *image = new ImageControl(e.edge, client);
+            image->setGeometry(toQRect(e.box));
+            image->setPicture(m_artwork.stretched(e.picture, image->inside().size()));
+            widget = image;
+            break;
+        }
+        case ElementKind::Line:
+            widget = new LineControl(QPoint(e.from.x, e.from.y), QPoint(e.to.x, e.to.y), toQColor(e.foreground),
+                                     e.borderWidth, client);
+            break;
+        case ElementKind::Shape:
+            widget = new ShapeControl(toQColor(e.foreground), e.borderWidth,
+                                      e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt,
+                                      e.rounded, client);
+            break;
+        case ElementKind::Button:
+            widget = makeButton(e, client);
+            break;
+        }
+        widget->setObjectName(toQString(e.name));
+        widget->setGeometry(toQRect(e.box));
+        if (!e.accessibleName.empty())
+            widget->setAccessibleName(toQString(e.accessibleName));
+        widget->setVisible(e.visible);
+    }
+
+    const auto label = [client](std::string_view name) { return client->findChild<QLabel *>(toQString(name)); };
+    const auto button = [client](std::string_view name) {
+        return client->findChild<QPushButton *>(toQString(name));
+    };
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i] = client->findChild<PictureBox *>(toQString(CellNames[i]));
+    for (std::size_t i = 0; i < m_symbolSources.size(); ++i)
+        m_symbolSources[i] = client->findChild<PictureBox *>(toQString(SymbolSourceNames[i]));
+    for (std::size_t i = 0; i < m_indicators.size(); ++i) {
+        m_indicators[i] = label(IndicatorNames[i]);
+        m_indicators[i]->setAccessibleDescription(QStringLiteral("no stake"));
+    }
+    m_credits = label("LblTotCred");
+    m_bet = label("lblcrebet");
+    m_spins = label("lblcount");
+    m_winnings = label("lblwinhand");
+    m_winningsCaption = label("lblyourwin");
+    m_bet1 = button("BtnBet1");
+    m_betMax = button("BtnBetMax");
+    m_spin = button("BtnSpin");
+
+    connect(m_bet1, &QPushButton::clicked, this, &FrmMain::onBet1Clicked);
+    connect(m_betMax, &QPushButton::clicked, this, &FrmMain::onBetMaxClicked);
+    connect(m_spin, &QPushButton::clicked, this, &FrmMain::onSpinClicked);
+}
+
+void FrmMain::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    // The menus belong to this window, also on desktops with a global menu bar.
+    bar->setNativeMenuBar(false);
+    QMenu *menu = nullptr;
+    for (const MenuItemSpec &item : MainMenuItems) {
+        if (menu == nullptr || menu->objectName() != toQString(item.menuName)) {
+            menu = bar->addMenu(toQString(item.menuCaption));
+            menu->setObjectName(toQString(item.menuName));
+        }
+        QAction *action = menu->addAction(toQString(item.caption));
+        action->setObjectName(toQString(item.name));
+        if (!item.shortcut.empty())
+            action->setShortcut(QKeySequence(toQString(item.shortcut)));
+    }
+}
+
+void FrmMain::startUp()
+{
+    showCredits(m_game.state.TotCred);
+    setButton(GameButton::Spin, m_game.availability.Spin);
+    setWinningsVisible(false);
+}
+
+void FrmMain::onBet1Clicked()
+{
+    if (!m_game.PlaceBetOne()) {
+        setButton(GameButton::Bet1, m_game.availability.Bet1);
+        m_messages.showMessage("You Are Out Of Money", ApplicationTitle, MessageStyle::Plain);
+        return;
+    }
+    showBet(m_game.state.CreBet);
+    showBetSpread();
+    setButtonsFromAvailability();
+}
+
+void FrmMain::onBetMaxClicked()
+{
+    m_game.PlaceBetMax();
+    showBet(m_game.state.CreBet);
+    showBetSpread();
+    setButtonsFromAvailability();
+}
+
+void FrmMain::onSpinClicked()
+{
+    m_handInProgress = true;
+    m_spinSequence.playHand();
+    m_handInProgress = false;
+}
+
+void FrmMain::showBetSpread()
+{
+    showCredits(m_game.state.TotCred);
+    if (m_game.state.CreBet >= 1 && m_game.state.CreBet <= MaxStake) {
+        const LineBets lineBets = m_game.lineBets();
+        for (int payline = 1; payline <= PaylineCount; ++payline)
+            colourIndicator(payline, LineBetColour(lineBets[static_cast<std::size_t>(payline - 1)]));
+    }
+    showCredits(m_game.state.TotCred);
+}
+
+void FrmMain::setButtonsFromAvailability()
+{
+    setButton(GameButton::Bet1, m_game.availability.Bet1);
+    setButton(GameButton::BetMax, m_game.availability.BetMax);
+    setButton(GameButton::Spin, m_game.availability.Spin);
+}
+
+void FrmMain::showNumber(QLabel *display, std::int16_t value)
+{
+    const QString text = QString::number(value);
+    display->setText(text);
+    // The accessible name says which display it is; the description carries its value.
+    display->setAccessibleDescription(text);
+    display->repaint();
+}
+
+void FrmMain::showCredits(std::int16_t credits) { showNumber(m_credits, credits); }
+
+void FrmMain::showBet(std::int16_t bet) { showNumber(m_bet, bet); }
+
+void FrmMain::showSpinCount(std::int16_t spins) { showNumber(m_spins, spins); }
+
+void FrmMain::showWinnings(std::int16_t winnings) { showNumber(m_winnings, winnings); }
+
+void FrmMain::setWinningsVisible(bool visible)
+{
+    for (QLabel *label : {m_winnings, m_winningsCaption}) {
+        label->setVisible(visible);
+        if (visible)
+            label->repaint();
+        else
+            m_client->repaint(label->geometry());
+    }
+}
+
+void FrmMain::colourIndicator(int payline, Rgb colour)
+{
+    QLabel *indicator = m_indicators[static_cast<std::size_t>(payline - 1)];
+    QPalette palette = indicator->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    indicator->setPalette(palette);
+    indicator->setAccessibleDescription(stakeDescription(colour));
+    indicator->repaint();
+}
+
+void FrmMain::showSymbol(int cell, SymbolId symbol)
+{
+    PictureBox *box = m_cells[static_cast<std::size_t>(cell - 1)];
+    const PictureBox *source = m_symbolSources[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
+    box->setPicture(source->picture());
+    box->setAccessibleDescription(source->accessibleName());
+    box->repaint();
+}
+
+void FrmMain::setButton(GameButton button, bool enabled)
+{
+    QPushButton *target = button == GameButton::Bet1 ? m_bet1 : button == GameButton::BetMax ? m_betMax : m_spin;
+    target->setEnabled(enabled);
+    target->repaint();
+}
+
+} // namespace reelmark

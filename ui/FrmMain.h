@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/RandomSource.h"
+#include "sound/MessageSink.h"
+#include "sound/WinSound.h"
+#include "ui/Artwork.h"
+#include "ui/GameDisplay.h"
+#include "ui/HandClock.h"
+#include "ui/QtInputBlocker.h"
+#include "ui/SpinSequence.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace reelmark {
+
+class PictureBox;
+
+// The game's main window: the grid, the pay table, the indicators, the
+// displays, the buttons and the menu bar. It owns the one Game for the life of
+// the program and shows it; the rules stay in Game. Every display operation is
+// painted before it returns, also while a hand holds the thread.
+class FrmMain final : public QMainWindow, public GameDisplay {
+    Q_OBJECT
+    // Lets tests put the game into situations that only many hands would reach.
+    friend struct FrmMainTestPeer;
+
+public:
+    // The collaborators must outlive the window. `random` is already seeded.
+    // Every hand loads the win sound from winSoundPath and is paced by
+    // handClock. The short form paces hands by the steady clock and gives an
+    // empty path: for a win sound that ignores it.
+    FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, HandClock &handClock,
+            std::string winSoundPath, QWidget *parent = nullptr);
+    FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    const Game &game() const { return m_game; }
+
+    void showCredits(std::int16_t credits) override;
+    void showBet(std::int16_t bet) override;
+    void showSpinCount(std::int16_t spins) override;
+    void showWinnings(std::int16_t winnings) override;
+    void setWinningsVisible(bool visible) override;
+    void colourIndicator(int payline, Rgb colour) override;
+    void showSymbol(int cell, SymbolId symbol) override;
+    void setButton(GameButton button, bool enabled) override;
+
+private:
+    void buildElements(QWidget *client);
+    void buildMenus();
+    void startUp();
+
+    void onBet1Clicked();
+    void onBetMaxClicked();
+    void onSpinClicked();
+
+    // BetShow's displays: the credits, the eight indicators from the line bets
+    // (only for a stake of 1 to 32), the credits again.
+    void showBetSpread();
+    // "Bet 1", "Bet Max", "Spin" in that order, from the game's availability.
+    void setButtonsFromAvailability();
+    void showNumber(QLabel *display, std::int16_t value);
+
+    RandomSource &m_random;
+    WinSound &m_winSound;
+    MessageSink &m_messages;
+    Game m_game;
+    Artwork m_artwork;
+
+    // Set by the spin sequence from the click on "Spin" until the hand's buttons are set.
+    bool m_handInProgress = false;
+    // Set by Quit; a hand waiting for its win sound then skips its last step.
+    bool m_quitRequested = false;
+
+    QWidget *m_client = nullptr;
+    std::array<PictureBox *, 9> m_cells{};
+    std::array<PictureBox *, SymbolCount> m_symbolSources{};
+    std::array<QLabel *, PaylineCount> m_indicators{};
+    QLabel *m_credits = nullptr;
+    QLabel *m_bet = nullptr;
+    QLabel *m_spins = nullptr;
+    QLabel *m_winnings = nullptr;
+    QLabel *m_winningsCaption = nullptr;
+    QPushButton *m_bet1 = nullptr;
+    QPushButton *m_betMax = nullptr;
+    QPushButton *m_spin = nullptr;
+
+    QtInputBlocker m_inputBlocker;
+    SpinSequence m_spinSequence;
+};
+
+} // namespace reelmark

@@ -1,0 +1,31 @@
+#include "ui/ImageControl.h"
+
+#include "ui/SunkenEdge.h"
+
+#include <QPainter>
+
+namespace reelmark {
+
+ImageControl::ImageControl(Edge edge, QWidget *parent)
+    : QWidget(parent)
+    , m_edge(edge)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QRect ImageControl::inside() const
+{
+    return m_edge == Edge::Sunken ? rect().adjusted(SunkenEdgeWidth, SunkenEdgeWidth, -SunkenEdgeWidth,
+                                                    -SunkenEdgeWidth)
+                                  : rect();
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(inside().topLeft(), m_picture);
+    if (m_edge == Edge::Sunken)
+        drawSunkenEdge(painter, rect());
+}
+
+} // namespace reelmark

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sound/MessageSink.h"
+
+namespace reelmark {
+
+// Message boxes as modal Qt message boxes over the active window: one OK
+// button, the critical icon for MessageStyle::Stop and none for Plain.
+class QtMessageSink final : public MessageSink {
+public:
+    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override;
+};
+
+} // namespace reelmark
