@@ -103,9 +103,10 @@ TEST_F(AlsaDefaultDevice, aFormatTheDeviceCannotTakeIsRefusedByTheLoad)
     EXPECT_EQ(log, CallLog{"box Stop: Format not supported by Wave device. [Wave Data Error]"});
 }
 
-TEST_F(AlsaDefaultDevice, aMissingDeviceFailsQuietly)
+// Left alone, ALSA would print "Unknown PCM" to stderr here.
+TEST_F(AlsaDefaultDevice, aDeviceThatCannotOpenFailsQuietly)
 {
-    route("pcm.!default {\n  type hw\n  card 99\n}");
+    route("pcm.!default {\n  type plug\n  slave.pcm \"nosuch\"\n}");
     const WaveFormatRecord format = encodeWaveFormat(FirstFormat);
     WaveOutHandle handle = 0;
     testing::internal::CaptureStderr();
