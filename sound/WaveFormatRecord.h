@@ -27,9 +27,7 @@ struct WaveFormatFields {
 
 constexpr WaveFormatFields decodeWaveFormat(const WaveFormatRecord &record)
 {
-    const auto u16 = [&record](std::size_t at) {
-        return static_cast<std::uint16_t>(record[at] | record[at + 1] << 8);
-    };
+    const auto u16 = [&record](std::size_t at) { return static_cast<std::uint16_t>(record[at] | record[at + 1] << 8); };
     const auto u32 = [&record](std::size_t at) {
         return static_cast<std::uint32_t>(record[at]) | static_cast<std::uint32_t>(record[at + 1]) << 8 |
                static_cast<std::uint32_t>(record[at + 2]) << 16 | static_cast<std::uint32_t>(record[at + 3]) << 24;

@@ -27,8 +27,7 @@ void forgetAlsaConfiguration()
 
 std::string filePluginOverNull(const std::filesystem::path &output)
 {
-    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() +
-           "\"\n  format \"raw\"\n}";
+    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"raw\"\n}";
 }
 
 std::string linearPluginOverNull(const std::string &sampleFormat)

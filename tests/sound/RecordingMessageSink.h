@@ -18,8 +18,8 @@ public:
 
     void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
     {
-        m_log.push_back(std::string("box ") + (style == MessageStyle::Stop ? "Stop" : "Plain") + ": " + text +
-                        " [" + title + "]");
+        m_log.push_back(std::string("box ") + (style == MessageStyle::Stop ? "Stop" : "Plain") + ": " + text + " [" +
+                        title + "]");
     }
 
 private:

@@ -113,6 +113,8 @@ struct BrokenFile {
     Bytes bytes;
     bool waveFound;
     bool fmtFound;
+
+    friend void PrintTo(const BrokenFile &row, std::ostream *out) { *out << row.name; }
 };
 
 class RiffFileReaderOnBrokenFile : public RiffFileReaderTest, public testing::WithParamInterface<BrokenFile> {};

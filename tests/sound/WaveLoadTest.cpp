@@ -29,6 +29,8 @@ struct LoadFailure {
     CallLog expectedLog;
     FormatAfter formatAfter = FormatAfter::Previous;
     std::optional<std::size_t> waveDataSizeAfter; // none: the previous samples stay
+
+    friend void PrintTo(const LoadFailure &row, std::ostream *out) { *out << row.name; }
 };
 
 class WaveLoadFailure : public SoundRig, public testing::WithParamInterface<LoadFailure> {};
@@ -42,7 +44,8 @@ TEST_P(WaveLoadFailure, showsItsMessageClosesTheFileAndLeavesTheStateOfItsStep)
     log.clear();
     device.failing = row.deviceFails;
 
-    const std::string path = row.fixture.empty() ? (directory.path() / "absent.wav").string() : fixturePath(row.fixture);
+    const std::string path =
+        row.fixture.empty() ? (directory.path() / "absent.wav").string() : fixturePath(row.fixture);
     EXPECT_FALSE(player.LoadWave(path));
 
     EXPECT_EQ(log, row.expectedLog);
@@ -71,51 +74,84 @@ TEST_P(WaveLoadFailure, showsItsMessageClosesTheFileAndLeavesTheStateOfItsStep)
 
 const std::vector<LoadFailure> loadFailures = {
     {"missingFile", "", {}, {Open, riffFileError("Couldn't open file.")}, FormatAfter::Previous, std::nullopt},
-    {"emptyFile", "empty-file", {}, {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close}, FormatAfter::Previous, std::nullopt},
-    {"notRiff", "not-riff", {}, {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close}, FormatAfter::Previous, std::nullopt},
+    {"emptyFile",
+     "empty-file",
+     {},
+     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
+    {"notRiff",
+     "not-riff",
+     {},
+     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
     {"riffHeaderCutShort",
      "riff-header-cut-short",
      {},
-     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close}, FormatAfter::Previous, std::nullopt},
+     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
     {"riffOfAnotherForm",
      "riff-of-another-form",
      {},
-     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close}, FormatAfter::Previous, std::nullopt},
-    {"noFmt", "no-fmt", {}, {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close}, FormatAfter::Previous, std::nullopt},
-    {"riffSizeZero", "riff-size-zero", {}, {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close}, FormatAfter::Previous, std::nullopt},
+     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
+    {"noFmt",
+     "no-fmt",
+     {},
+     {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
+    {"riffSizeZero",
+     "riff-size-zero",
+     {},
+     {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
     {"forgedSizeBeforeFmt",
      "forged-size-before-fmt",
      {},
-     {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close}, FormatAfter::Previous, std::nullopt},
+     {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
     {"fmtOfSizeZero",
      "fmt-empty",
      {},
-     {Open, FindWave, FindFmt, Read, riffFileError("Couldn't read wave format record."), Close}, FormatAfter::Previous, std::nullopt},
+     {Open, FindWave, FindFmt, Read, riffFileError("Couldn't read wave format record."), Close},
+     FormatAfter::Previous,
+     std::nullopt},
     {"formatRefusedByDevice",
      "second",
      {"query"},
      {Open, FindWave, FindFmt, Read, Query, "box Stop: Format not supported by Wave device. [Wave Data Error]", Close},
-     FormatAfter::ThisFile, std::nullopt},
+     FormatAfter::ThisFile,
+     std::nullopt},
     {"formatRefusedBeforeMissingData",
      "no-data",
      {"query"},
      {Open, FindWave, FindFmt, Read, Query, "box Stop: Format not supported by Wave device. [Wave Data Error]", Close},
-     FormatAfter::ThisFile, std::nullopt},
+     FormatAfter::ThisFile,
+     std::nullopt},
     {"fmtRunsPastEndOfFile",
      "fmt-runs-past-end",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, riffFileError("Couldn't ascend from fmt chunk."), Close},
-     FormatAfter::ThisFile, std::nullopt},
+     FormatAfter::ThisFile,
+     std::nullopt},
     {"noData",
      "no-data",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, riffFileError("Couldn't find data chunk."), Close},
-     FormatAfter::ThisFile, std::nullopt},
+     FormatAfter::ThisFile,
+     std::nullopt},
     {"dataBeforeFmt",
      "data-before-fmt",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, riffFileError("Couldn't find data chunk."), Close},
-     FormatAfter::ThisFile, std::nullopt},
+     FormatAfter::ThisFile,
+     std::nullopt},
     {"dataOfSizeZero",
      "data-empty",
      {},
@@ -176,6 +212,8 @@ struct OddLayout {
     std::string name;
     std::string fixture;
     WaveFormatRecord formatAfter;
+
+    friend void PrintTo(const OddLayout &row, std::ostream *out) { *out << row.name; }
 };
 
 class WaveLoadOfOddLayout : public SoundRig, public testing::WithParamInterface<OddLayout> {};

@@ -42,6 +42,8 @@ struct PlayCase {
     std::string name;
     std::set<std::string> deviceFails;
     CallLog expectedLog;
+
+    friend void PrintTo(const PlayCase &row, std::ostream *out) { *out << row.name; }
 };
 
 class WavePlayback : public PlaybackRig, public testing::WithParamInterface<PlayCase> {};
