@@ -94,8 +94,8 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
         return false;
     }
 
-    // The old samples go whatever happens next, so the header no longer
-    // describes what is held until step 10 sets it again.
+    // The old samples go whatever happens next, so the header describes
+    // nothing held until a successful read sets it again.
     m_headerDescribesWaveData = false;
     WaveData = {};
     long bytesRead = 0;
