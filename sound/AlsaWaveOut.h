@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sound/WaveOutDevice.h"
+
+#include <map>
+#include <memory>
+
+namespace reelmark {
+
+// WaveOutDevice on ALSA's "default" PCM. A written buffer plays on a thread
+// of its own, in period-sized pieces, so stop() ends it within one period.
+// ALSA's own error printing is silenced for the whole process: failures reach
+// the caller only as results.
+class AlsaWaveOut final : public WaveOutDevice {
+public:
+    AlsaWaveOut();
+    AlsaWaveOut(const AlsaWaveOut &) = delete;
+    AlsaWaveOut &operator=(const AlsaWaveOut &) = delete;
+    // Stops whatever plays (setting its done bit) and closes every device.
+    ~AlsaWaveOut() override;
+
+    bool queryFormat(const WaveFormatRecord &format) override;
+    bool open(WaveOutHandle &handle, const WaveFormatRecord &format) override;
+    bool prepareHeader(WaveOutHandle handle, WaveHeader &header) override;
+    bool write(WaveOutHandle handle, WaveHeader &header) override;
+    bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override;
+    bool close(WaveOutHandle handle) override;
+    void stop(WaveOutHandle handle) override;
+
+private:
+    struct Playback;
+
+    Playback *find(WaveOutHandle handle);
+
+    std::map<WaveOutHandle, std::unique_ptr<Playback>> m_devices;
+    WaveOutHandle m_lastHandle = 0;
+};
+
+} // namespace reelmark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sound/RiffFileService.h"
+
+#include <cstdint>
+#include <map>
+
+namespace reelmark {
+
+// RiffFileService over files on disk. Every search step advances by at least
+// a chunk header, so forged or zero sizes cannot make it loop.
+class RiffFileReader final : public RiffFileService {
+public:
+    RiffFileReader() = default;
+    RiffFileReader(const RiffFileReader &) = delete;
+    RiffFileReader &operator=(const RiffFileReader &) = delete;
+    ~RiffFileReader() override;
+
+    RiffHandle open(const std::string &path) override;
+    bool descend(RiffHandle file, ChunkInfo &chunk, const ChunkInfo *parent, DescendSearch search) override;
+    long read(RiffHandle file, std::span<std::uint8_t> destination) override;
+    bool ascend(RiffHandle file, const ChunkInfo &chunk) override;
+    bool close(RiffHandle file) override;
+
+private:
+    struct OpenFile {
+        int descriptor = -1;
+        std::uint64_t size = 0;
+        std::uint64_t position = 0;
+    };
+
+    OpenFile *find(RiffHandle file);
+
+    std::map<RiffHandle, OpenFile> m_files;
+    RiffHandle m_lastHandle = NoRiffFile;
+};
+
+} // namespace reelmark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sound/WaveFormatRecord.h"
+#include "sound/WaveHeader.h"
+
+#include <cstdint>
+
+namespace reelmark {
+
+// Names an open output device.
+using WaveOutHandle = std::uint32_t;
+
+// The default sound output device, one buffer at a time. Called from one
+// thread; only the done bit is written from elsewhere.
+class WaveOutDevice {
+public:
+    virtual ~WaveOutDevice() = default;
+
+    // Whether the device can play `format`; leaves nothing open.
+    virtual bool queryFormat(const WaveFormatRecord &format) = 0;
+
+    // Opens the device for `format` and stores its handle in `handle`.
+    virtual bool open(WaveOutHandle &handle, const WaveFormatRecord &format) = 0;
+
+    virtual bool prepareHeader(WaveOutHandle handle, WaveHeader &header) = 0;
+
+    // Queues the prepared header's buffer. On success the device plays it and
+    // then sets the done bit; the header and its buffer must stay as they are
+    // until then.
+    virtual bool write(WaveOutHandle handle, WaveHeader &header) = 0;
+
+    // Fails while the header's buffer is still playing.
+    virtual bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) = 0;
+
+    virtual bool close(WaveOutHandle handle) = 0;
+
+    // Ends the playing buffer at once: its done bit is set when this returns.
+    // Does nothing when nothing plays.
+    virtual void stop(WaveOutHandle handle) = 0;
+};
+
+} // namespace reelmark

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "sound/EventPump.h"
+#include "sound/MessageSink.h"
+#include "sound/RiffFileService.h"
+#include "sound/WaveFormatRecord.h"
+#include "sound/WaveHeader.h"
+#include "sound/WaveOutDevice.h"
+#include "sound/WinSound.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace reelmark {
+
+// Loads a RIFF WAVE file into memory and plays it on the output device,
+// reporting every failure through `messages`. The program makes one for the
+// whole run, from collaborators that outlive it:
+//
+//     RiffFileReader files;
+//     AlsaWaveOut device;
+//     WavePlayer player(files, device, messageSink, eventPump);
+//
+// While PlayWave waits for the device, LoadWave and PlayWave called from an
+// event handler return at once (LoadWave with false) and show nothing.
+class WavePlayer final : public WinSound {
+public:
+    // A "data" chunk larger than this is refused as unreadable: 64 MiB is over
+    // six minutes of 48 kHz 16-bit stereo, far above any game sound.
+    static constexpr std::uint32_t MaxWaveDataBytes = 64U << 20U;
+
+    WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events);
+    WavePlayer(const WavePlayer &) = delete;
+    WavePlayer &operator=(const WavePlayer &) = delete;
+
+    bool LoadWave(std::string FileName) override;
+    void PlayWave() override;
+    void stopPlayback() override;
+
+    const std::vector<std::uint8_t> &waveData() const { return WaveData; }
+    const WaveFormatRecord &waveFormat() const { return WaveFormat; }
+    const WaveHeader &waveHeader() const { return WaveHdr; }
+
+private:
+    // Runs a load from the RIFF form search on, with the file open.
+    bool loadFromOpenFile(RiffHandle file);
+    void closeDevice();
+    void releaseWaveData();
+
+    RiffFileService &m_files;
+    WaveOutDevice &m_device;
+    MessageSink &m_messages;
+    EventPump &m_events;
+
+    std::vector<std::uint8_t> WaveData;
+    WaveOutHandle hWaveOut = 0;
+    WaveFormatRecord WaveFormat{};
+    WaveHeader WaveHdr;
+
+    // Whether WaveHdr describes bytes that WaveData holds now.
+    bool m_headerDescribesWaveData = false;
+    bool m_busy = false;
+    bool m_waiting = false;
+};
+
+} // namespace reelmark

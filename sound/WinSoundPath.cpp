@@ -1,0 +1,21 @@
+#include "WinSoundPath.h"
+
+#include <system_error>
+
+namespace reelmark {
+
+std::filesystem::path winSoundPathFor(const std::filesystem::path &executable)
+{
+    return (executable.parent_path() / ".." / "share" / "reelmark" / "win.wav").lexically_normal();
+}
+
+std::string WinSoundPath()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return winSoundPathFor(executable).string();
+}
+
+} // namespace reelmark

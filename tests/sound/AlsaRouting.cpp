@@ -1,0 +1,54 @@
+#include "AlsaRouting.h"
+
+#include <alsa/asoundlib.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include <stdlib.h>
+
+namespace reelmark {
+namespace {
+
+void writeText(const std::filesystem::path &file, const std::string &text)
+{
+    std::ofstream out(file, std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+void routeDefaultDevice(const std::filesystem::path &configFile, const std::string &definition)
+{
+    // The system's configuration ends by loading the user's and the packages'
+    // own files, which may define the default device too; a last hook of ours
+    // loads the definition again after them.
+    std::filesystem::path definitionFile = configFile;
+    definitionFile += ".default";
+    writeText(definitionFile, definition + '\n');
+    writeText(configFile, "</usr/share/alsa/alsa.conf>\n" + definition +
+                              "\n@hooks [\n  {\n    func load\n    files [ \"" + definitionFile.string() +
+                              "\" ]\n  }\n]\n");
+    ::setenv("ALSA_CONFIG_PATH", configFile.c_str(), 1);
+    forgetAlsaConfiguration();
+}
+
+void forgetAlsaConfiguration()
+{
+    snd_config_update_free_global();
+}
+
+std::string filePluginOverNull(const std::filesystem::path &output)
+{
+    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"raw\"\n}";
+}
+
+std::string linearPluginOverNull(const std::string &sampleFormat)
+{
+    return "pcm.!default {\n  type linear\n  slave {\n    pcm \"null\"\n    format " + sampleFormat + "\n  }\n}";
+}
+
+} // namespace reelmark

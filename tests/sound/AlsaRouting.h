@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace reelmark {
+
+// Points ALSA's "default" PCM of this process at `definition`, through a
+// configuration file written to `configFile` that first includes the system's
+// own. Must run before ALSA reads its configuration, or after
+// forgetAlsaConfiguration().
+void routeDefaultDevice(const std::filesystem::path &configFile, const std::string &definition);
+
+// Makes ALSA read its configuration again at its next use.
+void forgetAlsaConfiguration();
+
+// ALSA's file plugin over the null device: everything played is appended,
+// raw, to `output`, as fast as it is written.
+std::string filePluginOverNull(const std::filesystem::path &output);
+
+// A device that takes one sample format only, over the null device.
+std::string linearPluginOverNull(const std::string &sampleFormat);
+
+} // namespace reelmark

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CallLog.h"
+
+#include "sound/WaveOutDevice.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace reelmark {
+
+// A scriptable output device. Logs "device.<operation>" for each call (with
+// " (wrong handle)" when not given the handle it opened), fails the operations
+// named in `failing`, and sets the done bit of a written header only when told:
+// at the write itself with finishOnWrite, or by finishPlaying() or stop().
+class FakeWaveOutDevice final : public WaveOutDevice {
+public:
+    static constexpr WaveOutHandle OpenedHandle = 7;
+
+    explicit FakeWaveOutDevice(CallLog &log);
+
+    bool queryFormat(const WaveFormatRecord &format) override;
+    bool open(WaveOutHandle &handle, const WaveFormatRecord &format) override;
+    bool prepareHeader(WaveOutHandle handle, WaveHeader &header) override;
+    bool write(WaveOutHandle handle, WaveHeader &header) override;
+    bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override;
+    bool close(WaveOutHandle handle) override;
+    void stop(WaveOutHandle handle) override;
+
+    void finishPlaying();
+
+    std::set<std::string> failing;
+    bool finishOnWrite = false;
+
+    WaveFormatRecord queried{};
+    WaveFormatRecord opened{};
+    // The bytes the written header described, copied at the write.
+    std::vector<std::uint8_t> played;
+    // The done bit as the device saw it when asked to unprepare.
+    bool doneAtUnprepare = false;
+
+private:
+    bool record(const std::string &operation, WaveOutHandle handle);
+
+    CallLog &m_log;
+    WaveHeader *m_playing = nullptr;
+};
+
+} // namespace reelmark

@@ -1,0 +1,48 @@
+#include "RecordingRiffFiles.h"
+
+namespace reelmark {
+
+RecordingRiffFiles::RecordingRiffFiles(RiffFileService &files, CallLog &log)
+    : m_files(files)
+    , m_log(log)
+{
+}
+
+RiffHandle RecordingRiffFiles::open(const std::string &path)
+{
+    m_log.push_back("file.open");
+    return m_files.open(path);
+}
+
+bool RecordingRiffFiles::descend(RiffHandle file, ChunkInfo &chunk, const ChunkInfo *parent, DescendSearch search)
+{
+    const bool riff = search == DescendSearch::FindRiff;
+    const FourCC &sought = riff ? chunk.fccType : chunk.ckid;
+    m_log.push_back(std::string(riff ? "file.findRiff " : "file.findChunk ") +
+                    std::string(sought.begin(), sought.end()) + (parent != nullptr ? " in parent" : ""));
+    const bool found = m_files.descend(file, chunk, parent, search);
+    return found && !failing.contains("descend");
+}
+
+long RecordingRiffFiles::read(RiffHandle file, std::span<std::uint8_t> destination)
+{
+    m_log.push_back("file.read");
+    const long count = m_files.read(file, destination);
+    return failing.contains("read") ? -1 : count;
+}
+
+bool RecordingRiffFiles::ascend(RiffHandle file, const ChunkInfo &chunk)
+{
+    m_log.push_back("file.ascend");
+    const bool done = m_files.ascend(file, chunk);
+    return done && !failing.contains("ascend");
+}
+
+bool RecordingRiffFiles::close(RiffHandle file)
+{
+    m_log.push_back("file.close");
+    const bool closed = m_files.close(file);
+    return closed && !failing.contains("close");
+}
+
+} // namespace reelmark

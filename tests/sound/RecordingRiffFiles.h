@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CallLog.h"
+
+#include "sound/RiffFileService.h"
+
+#include <set>
+#include <string>
+
+namespace reelmark {
+
+// Passes every call on to a real RiffFileService and logs it as "file.<call>";
+// a descend, read, ascend or close named in `failing` is still made but
+// reported as failed.
+class RecordingRiffFiles final : public RiffFileService {
+public:
+    RecordingRiffFiles(RiffFileService &files, CallLog &log);
+
+    RiffHandle open(const std::string &path) override;
+    bool descend(RiffHandle file, ChunkInfo &chunk, const ChunkInfo *parent, DescendSearch search) override;
+    long read(RiffHandle file, std::span<std::uint8_t> destination) override;
+    bool ascend(RiffHandle file, const ChunkInfo &chunk) override;
+    bool close(RiffHandle file) override;
+
+    std::set<std::string> failing;
+
+private:
+    RiffFileService &m_files;
+    CallLog &m_log;
+};
+
+} // namespace reelmark
