@@ -1,6 +1,11 @@
-#include "SilentWinSound.h"
 #include "game/RandomSource.h"
+#include "sound/AlsaWaveOut.h"
+#include "sound/RiffFileReader.h"
+#include "sound/WavePlayer.h"
+#include "sound/WinSoundPath.h"
 #include "ui/FrmMain.h"
+#include "ui/HandClock.h"
+#include "ui/QtEventPump.h"
 #include "ui/QtMessageSink.h"
 
 #include <QApplication>
@@ -14,8 +19,12 @@ int main(int argc, char *argv[])
 
     reelmark::ClockSeededRandom random = reelmark::ClockSeededRandom::fromClock();
     reelmark::QtMessageSink messages;
-    reelmark::SilentWinSound winSound;
-    reelmark::FrmMain window(random, winSound, messages);
+    reelmark::QtEventPump events;
+    reelmark::RiffFileReader files;
+    reelmark::AlsaWaveOut device;
+    reelmark::WavePlayer winSound(files, device, messages, events);
+    reelmark::SteadyHandClock handClock;
+    reelmark::FrmMain window(random, winSound, messages, handClock, reelmark::WinSoundPath());
     window.show();
     return QApplication::exec();
 }
