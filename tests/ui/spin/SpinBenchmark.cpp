@@ -1,19 +1,29 @@
 // How long a hand takes and how busy it keeps the processor: with zero pauses
 // (the cost of the hand itself) and with the real pauses (the pacing of the
-// 135 frames against their nominal time, and the process's CPU time).
+// 135 frames against their nominal time, and the process's CPU time), on the
+// sequence alone and on the game's window painting every change (offscreen).
 #include "game/Game.h"
 #include "game/RandomSource.h"
+#include "ui/FrmMain.h"
 #include "ui/HandClock.h"
 #include "ui/SpinSequence.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include <chrono>
 #include <ctime>
 
 namespace reelmark {
+
+// Puts credits into the window's game, so hands can go on for ever.
+struct FrmMainTestPeer {
+    static Game &game(FrmMain &window) { return window.m_game; }
+};
+
 namespace {
 
 class NullDisplay final : public GameDisplay {
@@ -63,6 +73,13 @@ public:
 
 private:
     SteadyHandClock m_clock;
+};
+
+// A clock whose pauses are over at once: hands run at the speed of painting.
+class NoPauseClock final : public HandClock {
+public:
+    TimePoint now() override { return std::chrono::steady_clock::now(); }
+    void sleepUntil(TimePoint) override {}
 };
 
 double processCpuSeconds()
@@ -128,11 +145,76 @@ void BM_HandWithRealPauses(benchmark::State &state)
 }
 BENCHMARK(BM_HandWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// The game's window, shown offscreen, with plenty of credits for Bet Max.
+struct WindowTable {
+    explicit WindowTable(HandClock &clock)
+        : window(random, sound, messages, clock, "win.wav")
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window was not shown");
+    }
+
+    void betMax()
+    {
+        FrmMainTestPeer::game(window).state.TotCred = 1000;
+        window.findChild<QPushButton *>(QStringLiteral("BtnBetMax"))->click();
+    }
+    void spin() { window.findChild<QPushButton *>(QStringLiteral("BtnSpin"))->click(); }
+
+    ClockSeededRandom random{42};
+    SilentSound sound;
+    class : public MessageSink {
+        void showMessage(const std::string &, const std::string &, MessageStyle) override {}
+    } messages;
+    FrmMain window;
+};
+
+void BM_HandOnTheWindowWithZeroPauses(benchmark::State &state)
+{
+    NoPauseClock clock;
+    WindowTable table(clock);
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.betMax();
+        state.ResumeTiming();
+        table.spin();
+    }
+}
+BENCHMARK(BM_HandOnTheWindowWithZeroPauses)->Unit(benchmark::kMillisecond);
+
+void BM_HandOnTheWindowWithRealPauses(benchmark::State &state)
+{
+    TimingClock clock;
+    WindowTable table(clock);
+    double worstDeviation = 0;
+    double cpuShareSum = 0;
+    for (auto _ : state) {
+        table.betMax();
+        clock.firstLook.reset();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuSeconds();
+        table.spin();
+        const double cpu = processCpuSeconds() - cpuStart;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+
+        const std::chrono::duration<double> frames = clock.lastWake - *clock.firstLook;
+        const std::chrono::duration<double> nominal = 135 * FramePause;
+        worstDeviation = std::max(worstDeviation, std::abs(frames / nominal - 1.0));
+        cpuShareSum += cpu / wall.count();
+    }
+    state.counters["frames_worst_deviation_pct"] = 100.0 * worstDeviation;
+    state.counters["process_cpu_pct_of_wall"] = 100.0 * cpuShareSum / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HandOnTheWindowWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 } // namespace
 } // namespace reelmark
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
