@@ -105,11 +105,14 @@ for hand in $(seq 1 12); do
   sleep 0.3
   disabled=$(bet1_look)
   click 320 336 # "Spin"
-  # Frames in phases 1, 5 and 9 (the grid stops about 2 s after the click),
-  # kept for whoever looks at a run.
-  sleep 0.1 && shot "hand$hand-phase1"
-  sleep 0.9 && shot "hand$hand-phase5"
-  sleep 0.85 && shot "hand$hand-phase9"
+  # Frames in phases 1, 5 and 9 (phase k runs from (k - 1) x 0.225 s after
+  # the click), kept for whoever looks at a run.
+  shots=()
+  for phase in 1 5 9; do
+    (sleep "$(((phase - 1) * 225 + 60))e-3" && shot "hand$hand-phase$phase") &
+    shots+=($!)
+  done
+  wait "${shots[@]}"
   # Every hand ends with "Bet 1" enabled: after the win sound, if any.
   for _ in $(seq 1 100); do
     [[ $(bet1_look) != "$disabled" ]] && break
