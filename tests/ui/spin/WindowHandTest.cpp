@@ -1,8 +1,12 @@
 #include "SpinFakes.h"
 
-#include "../UiFakes.h"
+#include "UiFakes.h"
+#include "FakeWaveOutDevice.h"
 #include "game/PayRules.h"
+#include "sound/RiffFileReader.h"
+#include "sound/WavePlayer.h"
 #include "ui/FrmMain.h"
+#include "ui/QtEventPump.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +16,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <iterator>
 
 namespace reelmark::test {
 namespace {
@@ -93,6 +101,62 @@ struct HandWindow {
     }
 };
 
+// Message boxes as the player met them: with what the spin display showed then.
+class SpinDisplayWitness final : public MessageSink {
+public:
+    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
+    {
+        shown.push_back({text, title, style});
+        spinDisplayThen.push_back(spinDisplay ? spinDisplay() : QString());
+    }
+    std::vector<ShownMessage> shown;
+    QStringList spinDisplayThen;
+    std::function<QString()> spinDisplay;
+};
+
+// The game's window with the real WavePlayer, reading the sound file from
+// disk and playing it on a fake output device that finishes when told.
+struct SoundWindow {
+    explicit SoundWindow(const std::string &winSoundPath)
+        : window(random, player, messages, clock, winSoundPath)
+    {
+        messages.spinDisplay = [this] { return window.findChild<QLabel *>(QStringLiteral("lblcount"))->text(); };
+        window.show();
+    }
+
+    Log log;
+    ScriptedRandom random{log, allFlags};
+    CallLog deviceLog;
+    FakeWaveOutDevice device{deviceLog};
+    RiffFileReader files;
+    SpinDisplayWitness messages;
+    QtEventPump events;
+    WavePlayer player{files, device, messages, events};
+    FakeClock clock{log};
+    FrmMain window;
+
+    QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(QLatin1String(name)); }
+    bool anyButtonEnabled() const
+    {
+        return button("BtnBet1")->isEnabled() || button("BtnBetMax")->isEnabled() || button("BtnSpin")->isEnabled();
+    }
+};
+
+// The body of a WAVE file's "data" chunk.
+std::vector<std::uint8_t> samplesOf(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t at = text.find("data", 12);
+    if (at == std::string::npos || at + 8 > bytes.size())
+        return {};
+    const std::size_t size = bytes[at + 4] | (bytes[at + 5] << 8) | (bytes[at + 6] << 16)
+                           | (static_cast<std::size_t>(bytes[at + 7]) << 24);
+    const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at + 8);
+    return {begin, begin + static_cast<std::ptrdiff_t>(std::min(size, bytes.size() - at - 8))};
+}
+
 } // namespace
 
 class WindowHandTest : public QObject {
@@ -102,6 +166,8 @@ private slots:
     void everyPictureIsOnScreenBeforeTheNextPause();
     void clicksAndShortcutsDuringTheAnimationAreDropped();
     void buttonsStayDisabledWhileTheWinSoundPlays();
+    void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
+    void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
 };
 
 void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
@@ -185,6 +251,52 @@ void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
     QVERIFY(w.enabled("BtnBet1"));
     QVERIFY(w.enabled("BtnBetMax"));
     QVERIFY(w.enabled("BtnSpin"));
+}
+
+void WindowHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+    bool buttonsEnabledWhilePlaying = true;
+    QString winningsWhilePlaying;
+    // Fires from the window's event loop, which only the win sound's wait runs.
+    QTimer::singleShot(20, [&] {
+        buttonsEnabledWhilePlaying = w.anyButtonEnabled();
+        winningsWhilePlaying = w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->text();
+        w.device.finishPlaying();
+    });
+
+    w.button("BtnSpin")->click();
+
+    QVERIFY(!buttonsEnabledWhilePlaying);
+    QCOMPARE(winningsWhilePlaying, QStringLiteral("3200"));
+    const std::vector<std::uint8_t> samples = samplesOf(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(!samples.empty());
+    QVERIFY(w.device.played == samples);
+    QVERIFY(w.device.doneAtUnprepare);
+    QVERIFY(w.messages.shown.empty());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
+}
+
+void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
+{
+    SoundWindow w("/nonexistent/reelmark/win.wav");
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+
+    w.button("BtnSpin")->click();
+
+    QCOMPARE(w.messages.shown.size(), std::size_t{1});
+    QCOMPARE(w.messages.shown[0].text, std::string("Couldn't open file."));
+    QCOMPARE(w.messages.shown[0].title, std::string("RIFF File Error"));
+    QVERIFY(w.messages.shown[0].style == MessageStyle::Stop);
+    QCOMPARE(w.messages.spinDisplayThen, QStringList{QString()});
+    // The hand then plays in full, wins, and has no sound to play.
+    QCOMPARE(countOf(w.log, Event::Kind::Draw), 684);
+    QCOMPARE(w.window.game().state.TotCred, 3368);
+    QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.open") == w.deviceLog.end());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
 } // namespace reelmark::test
