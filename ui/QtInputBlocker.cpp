@@ -30,6 +30,7 @@ bool isPlayerInput(QEvent::Type type)
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
+    case QEvent::Close: // the close box of a window's title bar
         return true;
     default:
         return false;

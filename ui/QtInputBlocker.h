@@ -7,8 +7,9 @@
 namespace reelmark {
 
 // Blocks input with an application-wide event filter: while blocking, every
-// mouse, key, wheel, touch and shortcut event is swallowed before any window
-// sees it. Block only while no message box needs the player's answer.
+// mouse, key, wheel, touch and shortcut event, and every request to close a
+// window, is swallowed before any window sees it. Block only while no message
+// box needs the player's answer.
 class QtInputBlocker final : public QObject, public InputBlocker {
 public:
     explicit QtInputBlocker(QObject *parent = nullptr);

@@ -6,6 +6,7 @@
 #include "ui/SpinSequence.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -42,7 +43,7 @@ struct GameLikeWindow {
     QPoint buttonCentre() const { return button->rect().center(); }
 };
 
-enum class InputWay { PostedClick, WidgetClick, WindowSystemClick, Shortcut };
+enum class InputWay { PostedClick, WidgetClick, WindowSystemClick, Shortcut, CloseRequest };
 
 void makeInput(GameLikeWindow &w, InputWay way)
 {
@@ -66,12 +67,17 @@ void makeInput(GameLikeWindow &w, InputWay way)
     case InputWay::Shortcut:
         QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
         break;
+    case InputWay::CloseRequest:
+        // As the window system asks when the close box is clicked.
+        QCoreApplication::postEvent(w.window.windowHandle(), new QCloseEvent);
+        break;
     }
 }
 
-int reached(const QSignalSpy &clicks, const QSignalSpy &commands)
+// How many of the inputs took effect: clicks, commands, a closed window.
+int reached(const GameLikeWindow &w, const QSignalSpy &clicks, const QSignalSpy &commands)
 {
-    return static_cast<int>(clicks.count() + commands.count());
+    return static_cast<int>(clicks.count() + commands.count()) + (w.window.isVisible() ? 0 : 1);
 }
 
 } // namespace
@@ -102,6 +108,7 @@ void HandInputTest::inputWhileBlockedNeverReachesTheWindow_data()
         {"click on the widget", InputWay::WidgetClick},
         {"click through the window system", InputWay::WindowSystemClick},
         {"menu shortcut", InputWay::Shortcut},
+        {"request to close the window", InputWay::CloseRequest},
     };
     for (const auto &[name, way] : ways) {
         QTest::addRow("%s, blocked", name) << way << true;
@@ -126,7 +133,7 @@ void HandInputTest::inputWhileBlockedNeverReachesTheWindow()
         blocker.discardBlockedAndUnblock();
     QCoreApplication::processEvents();
 
-    QCOMPARE(reached(clicks, commands), blocked ? 0 : 1);
+    QCOMPARE(reached(w, clicks, commands), blocked ? 0 : 1);
     QVERIFY(!blocker.isBlocking());
 }
 
@@ -220,7 +227,7 @@ void HandInputTest::windowAnswersWhileTheWinSoundPlays()
         makeInput(w, InputWay::PostedClick);
         makeInput(w, InputWay::Shortcut);
         pump.processPendingEvents();
-        reachedDuringSound = reached(clicks, commands);
+        reachedDuringSound = reached(w, clicks, commands);
     };
     game.PlaceBetMax();
 
