@@ -57,12 +57,13 @@ TEST(SimulateHands, paysEveryHandWhatItsGridPays)
         EXPECT_EQ(tally.totalPaid, 50 * c.payout);
         EXPECT_EQ(tally.payoutSquareSum, 50 * c.payout * c.payout);
         EXPECT_EQ(tally.hits, 50U);
+        EXPECT_EQ(tally.newGames, 0U) << "winning hands never run out of credits";
         EXPECT_DOUBLE_EQ(tally.observedReturn(), static_cast<double>(c.payout) / c.stake);
     }
 }
 
 // Cells 1 to 9: Flag Target Firecracker Globe Bell Flag Target Firecracker Globe
-// pay on no payline. 200 credits last six hands of 32; the rest need New Games.
+// pay on no payline. 200 credits last six hands of 32, so 100 hands take 16 New Games.
 TEST(SimulateHands, keepsPlayingWhenTheCreditsRunOut)
 {
     SymbolSequence random({SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe, SymbolId::Bell,
@@ -71,6 +72,7 @@ TEST(SimulateHands, keepsPlayingWhenTheCreditsRunOut)
     EXPECT_EQ(tally.hands, 100U);
     EXPECT_EQ(tally.totalPaid, 0U);
     EXPECT_EQ(tally.hits, 0U);
+    EXPECT_EQ(tally.newGames, 16U);
     EXPECT_EQ(tally.returnInterval().low, 0.0);
     EXPECT_EQ(tally.returnInterval().high, 0.0);
     const Interval hits = tally.hitFrequencyInterval();

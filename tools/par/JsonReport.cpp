@@ -105,6 +105,7 @@ Json jsonReport(const SimulationReport &report)
           {"total_paid", tally.totalPaid},
           {"payout_square_sum", tally.payoutSquareSum},
           {"hits", tally.hits},
+          {"new_games", tally.newGames},
           {"observed_return", tally.observedReturn()},
           {"return_interval", intervalJson(tally.returnInterval())},
           {"exact_return", fractionJson(report.exact.returnToPlayer())},

@@ -70,6 +70,7 @@ SimulationTally simulateHands(int stake, std::uint64_t hands, RandomSource &rand
         if (!game.availability.Spin) {
             game.NewGame();
             placeStake(game, stake);
+            ++tally.newGames;
         }
         const auto payout = static_cast<std::uint64_t>(HeadlessSpin(game, random).Payout);
         tally.totalPaid += payout;

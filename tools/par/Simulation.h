@@ -22,7 +22,8 @@ struct SimulationTally {
     std::uint64_t hands = 0;
     std::uint64_t totalPaid = 0;
     std::uint64_t payoutSquareSum = 0;
-    std::uint64_t hits = 0; // hands that paid anything
+    std::uint64_t hits = 0;     // hands that paid anything
+    std::uint64_t newGames = 0; // times the credits ran out and a New Game gave fresh ones
 
     double observedReturn() const;       // paid per credit staked
     Interval returnInterval() const;     // normal approximation from the sample's spread

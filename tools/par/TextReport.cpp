@@ -164,7 +164,8 @@ void writeTextReport(std::ostream &out, const SimulationReport &report)
         return interval.contains(exact.value()) ? std::string("yes") : std::string("NO");
     };
     out << "Simulation: " << tally.hands << " hands at a stake of " << tally.stake << ", seed " << report.seed
-        << ".\n\n";
+        << ".\n"
+        << "The credits ran out " << tally.newGames << " times; each time a New Game gave 200 fresh ones.\n\n";
     const Interval returnInterval = tally.returnInterval();
     const Interval hitInterval = tally.hitFrequencyInterval();
     writeTable(out,
