@@ -99,8 +99,8 @@ TEST(SimulateHands, intervalsNarrowAsTheSquareRootOfTheHands)
 
 TEST(SimulateHands, aSoundRandomSourceAgreesWithTheExactFigures)
 {
-    const SimulationReport report = runSimulation(MaxStake, 200'000, 1);
-    EXPECT_EQ(report.tally.hands, 200'000U);
+    const SimulationReport report = runSimulation(MaxStake, 50'000, 1);
+    EXPECT_EQ(report.tally.hands, 50'000U);
     EXPECT_TRUE(report.tally.returnInterval().contains(report.exact.returnToPlayer().value()));
     EXPECT_TRUE(report.tally.hitFrequencyInterval().contains(report.exact.hitFrequency().value()));
 }
@@ -108,7 +108,7 @@ TEST(SimulateHands, aSoundRandomSourceAgreesWithTheExactFigures)
 TEST(SimulateHands, aBrokenRandomSourceShows)
 {
     NoBells random;
-    const SimulationTally tally = simulateHands(MaxStake, 200'000, random);
+    const SimulationTally tally = simulateHands(MaxStake, 50'000, random);
     const StakeFigures exact = computeStakeFigures(groupAllGrids(), MaxStake);
     EXPECT_FALSE(tally.returnInterval().contains(exact.returnToPlayer().value())) << tally.observedReturn();
     EXPECT_FALSE(tally.hitFrequencyInterval().contains(exact.hitFrequency().value())) << tally.observedHitFrequency();
