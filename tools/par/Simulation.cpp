@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/HeadlessSpin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 

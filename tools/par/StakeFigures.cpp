@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
