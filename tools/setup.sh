@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libasound2-dev libasound2-data
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev python3
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core
 )

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ParReport.h"
+
+#include <nlohmann/json.hpp>
+
+namespace reelmark {
+
+// The reports for other tools: fixed keys, counts as exact integers, every
+// fraction as {"numerator", "denominator", "value"} in lowest terms.
+nlohmann::ordered_json jsonReport(const ExactReport &report);
+nlohmann::ordered_json jsonReport(const SimulationReport &report);
+
+} // namespace reelmark

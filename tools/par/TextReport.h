@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ParReport.h"
+
+#include <ostream>
+
+namespace reelmark {
+
+// The reports as a person reads them: tables of exact fractions with their percentages.
+void writeTextReport(std::ostream &out, const ExactReport &report);
+void writeTextReport(std::ostream &out, const SimulationReport &report);
+
+} // namespace reelmark
