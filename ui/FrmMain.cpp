@@ -1,16 +1,16 @@
 #include "ui/FrmMain.h"
 
 #include "game/LineBetColour.h"
+#include "ui/ElementFactory.h"
 #include "ui/FixedPalette.h"
-#include "ui/FontFaces.h"
-#include "ui/ImageControl.h"
-#include "ui/LineControl.h"
+#include "ui/FrmAbout.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/PictureBox.h"
 #include "ui/QtColour.h"
-#include "ui/ShapeControl.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -24,16 +24,6 @@ namespace reelmark {
 
 namespace {
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QRect toQRect(const Box &box) { return QRect(box.x, box.y, box.width, box.height); }
-
-Qt::Alignment alignmentOf(TextAlign align)
-{
-    // Labels write their text from the top of the box, as the game always has.
-    return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-}
-
 QString stakeDescription(Rgb colour)
 {
     for (std::int16_t lineBet = 0; lineBet <= MaxLineBet; ++lineBet)
@@ -41,38 +31,6 @@ QString stakeDescription(Rgb colour)
             return lineBet == 0 ? QStringLiteral("no stake")
                                 : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
     return QStringLiteral("no stake");
-}
-
-QLabel *makeLabel(const ElementSpec &e, QWidget *parent)
-{
-    auto *label = new QLabel(toQString(e.text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(makeFont(e.font));
-    label->setAlignment(alignmentOf(e.align));
-    label->setIndent(0);
-    label->setMargin(0);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(e.foreground));
-    if (e.opaque)
-        palette.setColor(QPalette::Window, toQColor(e.background));
-    label->setPalette(palette);
-    label->setAutoFillBackground(e.opaque);
-    if (e.edge == Edge::Single) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-    }
-    return label;
-}
-
-QPushButton *makeButton(const ElementSpec &e, QWidget *parent)
-{
-    auto *button = new QPushButton(toQString(e.text), parent);
-    button->setFont(makeFont(e.font));
-    // Neither the default (Enter) nor the cancel (Esc) button of the window.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setEnabled(e.enabled);
-    return button;
 }
 
 HandClock &steadyHandClock()
@@ -130,45 +88,8 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::buildElements(QWidget *client)
 {
-    for (const ElementSpec &e : MainWindowElements) {
-        QWidget *widget = nullptr;
-        switch (e.kind) {
-        case ElementKind::Label:
-            widget = makeLabel(e, client);
-            break;
-        case ElementKind::PictureBox: {
-            auto *box = new PictureBox(e.edge, client);
-            if (e.picture != Picture::None)
-                box->setPicture(m_artwork.symbol(static_cast<SymbolId>(e.picture)));
-            widget = box;
-            break;
-        }
-        case ElementKind::Image: {
-            auto *image = new ImageControl(e.edge, client);
-            image->setGeometry(toQRect(e.box));
-            image->setPicture(m_artwork.stretched(e.picture, image->inside().size()));
-            widget = image;
-            break;
-        }
-        case ElementKind::Line:
-            widget = new LineControl(QPoint(e.from.x, e.from.y), QPoint(e.to.x, e.to.y), toQColor(e.foreground),
-                                     e.borderWidth, client);
-            break;
-        case ElementKind::Shape:
-            widget = new ShapeControl(toQColor(e.foreground), e.borderWidth,
-                                      e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt,
-                                      e.rounded, client);
-            break;
-        case ElementKind::Button:
-            widget = makeButton(e, client);
-            break;
-        }
-        widget->setObjectName(toQString(e.name));
-        widget->setGeometry(toQRect(e.box));
-        if (!e.accessibleName.empty())
-            widget->setAccessibleName(toQString(e.accessibleName));
-        widget->setVisible(e.visible);
-    }
+    for (const ElementSpec &e : MainWindowElements)
+        createElement(e, m_artwork, client);
 
     const auto label = [client](std::string_view name) { return client->findChild<QLabel *>(toQString(name)); };
     const auto button = [client](std::string_view name) {
@@ -212,6 +133,9 @@ void FrmMain::buildMenus()
         if (!item.shortcut.empty())
             action->setShortcut(QKeySequence(toQString(item.shortcut)));
     }
+    connect(findChild<QAction *>(QStringLiteral("MnuGame")), &QAction::triggered, this, &FrmMain::newGame);
+    connect(findChild<QAction *>(QStringLiteral("MnuQuit")), &QAction::triggered, this, &FrmMain::quit);
+    connect(findChild<QAction *>(QStringLiteral("MnuAbout")), &QAction::triggered, this, &FrmMain::showAbout);
 }
 
 void FrmMain::startUp()
@@ -247,6 +171,54 @@ void FrmMain::onSpinClicked()
     m_spinSequence.playHand();
     m_handInProgress = false;
 }
+
+void FrmMain::newGame()
+{
+    m_game.NewGame();
+    for (int payline = 1; payline <= PaylineCount; ++payline)
+        colourIndicator(payline, NoLineBetColour);
+    // During a hand's win sound the buttons stay disabled: the hand's last step
+    // sets them from the fresh game once the sound has ended.
+    if (!m_handInProgress) {
+        setButton(GameButton::Spin, m_game.availability.Spin);
+        setButton(GameButton::Bet1, m_game.availability.Bet1);
+        setButton(GameButton::BetMax, m_game.availability.BetMax);
+    }
+    showSpinCount(m_game.state.SpinCount);
+    showCredits(m_game.state.TotCred);
+    setWinningsVisible(false);
+    showBet(m_game.state.CreBet);
+}
+
+void FrmMain::quit()
+{
+    m_quitRequested = true;
+    m_winSound.stopPlayback();
+    if (m_about)
+        m_about->close();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_quitRequested)
+        quit();
+    event->accept();
+}
+
+void FrmMain::showAbout()
+{
+    // One About window at most: a hidden one is shown again where it was left;
+    // after its close box a new one opens at its first place.
+    if (!m_about)
+        m_about = new FrmAbout(m_artwork, this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+QWidget *FrmMain::aboutWindow() const { return m_about; }
 
 void FrmMain::showBetSpread()
 {

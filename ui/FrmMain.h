@@ -11,6 +11,7 @@
 #include "ui/SpinSequence.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <string>
@@ -21,6 +22,7 @@ class QPushButton;
 
 namespace reelmark {
 
+class FrmAbout;
 class PictureBox;
 
 // The game's main window: the grid, the pay table, the indicators, the
@@ -44,6 +46,9 @@ public:
 
     const Game &game() const { return m_game; }
 
+    // The About window while it is shown or hidden; null when none is open.
+    QWidget *aboutWindow() const;
+
     void showCredits(std::int16_t credits) override;
     void showBet(std::int16_t bet) override;
     void showSpinCount(std::int16_t spins) override;
@@ -53,6 +58,10 @@ public:
     void showSymbol(int cell, SymbolId symbol) override;
     void setButton(GameButton button, bool enabled) override;
 
+protected:
+    // The title bar's close box quits, as "Quit" does.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildElements(QWidget *client);
     void buildMenus();
@@ -61,6 +70,9 @@ private:
     void onBet1Clicked();
     void onBetMaxClicked();
     void onSpinClicked();
+    void newGame();
+    void quit();
+    void showAbout();
 
     // BetShow's displays: the credits, the eight indicators from the line bets
     // (only for a stake of 1 to 32), the credits again.
@@ -92,6 +104,7 @@ private:
     QPushButton *m_bet1 = nullptr;
     QPushButton *m_betMax = nullptr;
     QPushButton *m_spin = nullptr;
+    QPointer<FrmAbout> m_about;
 
     QtInputBlocker m_inputBlocker;
     SpinSequence m_spinSequence;

@@ -1,12 +1,18 @@
-// Starts either the game's main window or a minimal Qt Widgets window and
-// quits as soon as it has been painted once, so a script can time the two
-// start-ups and compare their peak memory.
+// Starts the game's main window ("reelmark"), a blank Qt Widgets window
+// ("minimal"), a one-label window ("hello") or a main window with a menu bar
+// and a label in a named font ("menu"), and quits as soon as it has been
+// painted once, so a script can time the start-ups and compare their peak
+// memory.
 #include "UiFakes.h"
+#include "ui/FontFaces.h"
 #include "ui/FrmMain.h"
 #include "ui/QtMessageSink.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,15 +40,25 @@ private:
 
 int main(int argc, char **argv)
 {
-    const bool minimal = argc > 1 && std::strcmp(argv[1], "minimal") == 0;
+    const char *mode = argc > 1 ? argv[1] : "reelmark";
     QApplication app(argc, argv);
     QuitAfterFirstPaint quitter;
     reelmark::FixedRandom random;
     reelmark::CountingWinSound winSound;
     reelmark::QtMessageSink messages;
     std::unique_ptr<QWidget> window;
-    if (minimal)
+    if (std::strcmp(mode, "minimal") == 0)
         window = std::make_unique<QWidget>();
+    else if (std::strcmp(mode, "hello") == 0)
+        window = std::make_unique<QLabel>(QStringLiteral("Hello"));
+    else if (std::strcmp(mode, "menu") == 0) {
+        auto main = std::make_unique<QMainWindow>();
+        main->menuBar()->addMenu(QStringLiteral("File"));
+        auto *label = new QLabel(QStringLiteral("Hello"), main.get());
+        label->setFont(reelmark::makeFont({reelmark::FontFace::MsSansSerif, 11}));
+        main->setCentralWidget(label);
+        window = std::move(main);
+    }
     else
         window = std::make_unique<reelmark::FrmMain>(random, winSound, messages);
     window->installEventFilter(&quitter);

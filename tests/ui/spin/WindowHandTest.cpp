@@ -168,6 +168,9 @@ private slots:
     void buttonsStayDisabledWhileTheWinSoundPlays();
     void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
     void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
+    void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd();
+    void aboutDuringTheWinSoundOpensTheAboutWindow();
+    void quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere();
 };
 
 void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
@@ -297,6 +300,69 @@ void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
     QCOMPARE(w.window.game().state.TotCred, 3368);
     QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.open") == w.deviceLog.end());
     QVERIFY(w.button("BtnSpin")->isEnabled());
+}
+
+void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.button("BtnBetMax")->click();
+    bool anyEnabledAfterNewGame = true;
+    QString creditsAfterNewGame;
+    QTimer::singleShot(20, [&] {
+        QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
+        anyEnabledAfterNewGame = w.anyButtonEnabled();
+        creditsAfterNewGame = w.window.findChild<QLabel *>(QStringLiteral("LblTotCred"))->text();
+        w.device.finishPlaying();
+    });
+
+    w.button("BtnSpin")->click();
+
+    QCOMPARE(creditsAfterNewGame, QStringLiteral("200"));
+    QVERIFY(!anyEnabledAfterNewGame);
+    // The hand's last step sets the buttons from the fresh game.
+    QVERIFY(w.button("BtnBet1")->isEnabled());
+    QVERIFY(w.button("BtnBetMax")->isEnabled());
+    QVERIFY(!w.button("BtnSpin")->isEnabled());
+    QCOMPARE(w.window.game().state.TotCred, StartingCredits);
+    QCOMPARE(w.window.findChild<QLabel *>(QStringLiteral("lblcount"))->text(), QStringLiteral("0"));
+    QVERIFY(!w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->isVisible());
+}
+
+void WindowHandTest::aboutDuringTheWinSoundOpensTheAboutWindow()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+    bool aboutShownWhilePlaying = false;
+    QTimer::singleShot(20, [&] {
+        w.window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+        aboutShownWhilePlaying = w.window.aboutWindow() != nullptr && w.window.aboutWindow()->isVisible();
+        w.device.finishPlaying();
+    });
+
+    w.button("BtnSpin")->click();
+
+    QVERIFY(aboutShownWhilePlaying);
+    QVERIFY(w.window.aboutWindow()->isVisible());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
+    QCOMPARE(w.window.game().state.TotCred, 3368);
+}
+
+void WindowHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.button("BtnBetMax")->click();
+    // Quit stops the sound itself; nothing else ends this one.
+    QTimer::singleShot(20, [&] { QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier); });
+
+    w.button("BtnSpin")->click();
+
+    QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.stop") != w.deviceLog.end());
+    QCOMPARE(w.deviceLog.back(), std::string("device.close"));
+    QVERIFY(!w.anyButtonEnabled());
+    QVERIFY(!w.window.isVisible());
 }
 
 } // namespace reelmark::test

@@ -2,8 +2,8 @@
 # The real game in an X server of its own, played as a player would: "Bet Max"
 # and "Spin" clicked through the X server until a hand wins. ALSA's default
 # device is routed to its file plugin, so the win sound's samples land in a
-# file. Checks the screen (symbols in the grid, the winnings display) and the
-# samples.
+# file. Checks the screen (symbols in the grid, the winnings display), the
+# samples, and that Quit ends the program with status 0.
 #
 # Usage: hand_end_to_end.sh <reelmark executable> <win.wav> <work folder>
 # Run it under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
@@ -147,4 +147,13 @@ played_size=$(stat -c %s "$played")
 cmp -n "$size" "$work/expected.raw" "$played" || fail "the device got other bytes than the sound's samples"
 echo "the device got the $size bytes of the win sound"
 
+xdotool key --clearmodifiers ctrl+q
+status=0
+for _ in $(seq 1 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "Quit did not end the program"
+wait "$game" || status=$?
+((status == 0)) || fail "the program ended with status $status"
 echo "PASS"

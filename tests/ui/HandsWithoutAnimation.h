@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MainWindowFixture.h"
+#include "game/HeadlessSpin.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace reelmark {
+
+// Plays whole hands as the spin sequence ends them (bets by clicks, then the
+// spin's outcome and displays) without its animation or sound.
+inline void playHands(MainWindowFixture &f, int hands)
+{
+    for (int hand = 0; hand < hands; ++hand) {
+        auto *betMax = f.element<QPushButton>("BtnBetMax");
+        QTest::mouseClick(betMax->isEnabled() ? betMax : f.element<QPushButton>("BtnBet1"), Qt::LeftButton);
+        Game &game = FrmMainTestPeer::game(f.window);
+        const SpinResult result = HeadlessSpin(game, f.random);
+        f.window.showSpinCount(game.state.SpinCount);
+        for (int cell = 1; cell <= CellCount; ++cell)
+            f.window.showSymbol(cell, symbolAt(result.Cells, cell));
+        f.window.showCredits(game.state.TotCred);
+        f.window.showWinnings(result.Payout);
+        f.window.setWinningsVisible(true);
+        FrmMainTestPeer::setButtonsFromAvailability(f.window);
+    }
+}
+
+} // namespace reelmark

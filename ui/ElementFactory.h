@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/Artwork.h"
+#include "ui/ElementSpec.h"
+
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+
+namespace reelmark {
+
+// Creates the widget for one element as its spec describes it (name, place,
+// size, colours, font, alignment, text, picture, visibility, accessible name),
+// as a child of `parent`, stacked above the children created before it.
+QWidget *createElement(const ElementSpec &spec, const Artwork &artwork, QWidget *parent);
+
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace reelmark
