@@ -135,6 +135,20 @@ struct SoundWindow {
     FakeClock clock{log};
     FrmMain window;
 
+    // Runs `action` from the window's event loop once the device is playing
+    // the win sound: the loop that only the sound's wait runs during a hand.
+    void whileTheSoundPlays(std::function<void()> action)
+    {
+        auto *timer = new QTimer(&window);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, action = std::move(action)] {
+            if (deviceLog.empty() || deviceLog.back() != "device.write")
+                return;
+            timer->stop();
+            action();
+        });
+        timer->start(5);
+    }
+
     QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(QLatin1String(name)); }
     bool anyButtonEnabled() const
     {
@@ -263,8 +277,7 @@ void WindowHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
     w.button("BtnBetMax")->click();
     bool buttonsEnabledWhilePlaying = true;
     QString winningsWhilePlaying;
-    // Fires from the window's event loop, which only the win sound's wait runs.
-    QTimer::singleShot(20, [&] {
+    w.whileTheSoundPlays([&] {
         buttonsEnabledWhilePlaying = w.anyButtonEnabled();
         winningsWhilePlaying = w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->text();
         w.device.finishPlaying();
@@ -309,7 +322,7 @@ void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
     w.button("BtnBetMax")->click();
     bool anyEnabledAfterNewGame = true;
     QString creditsAfterNewGame;
-    QTimer::singleShot(20, [&] {
+    w.whileTheSoundPlays([&] {
         QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
         anyEnabledAfterNewGame = w.anyButtonEnabled();
         creditsAfterNewGame = w.window.findChild<QLabel *>(QStringLiteral("LblTotCred"))->text();
@@ -335,7 +348,7 @@ void WindowHandTest::aboutDuringTheWinSoundOpensTheAboutWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     w.button("BtnBetMax")->click();
     bool aboutShownWhilePlaying = false;
-    QTimer::singleShot(20, [&] {
+    w.whileTheSoundPlays([&] {
         w.window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
         aboutShownWhilePlaying = w.window.aboutWindow() != nullptr && w.window.aboutWindow()->isVisible();
         w.device.finishPlaying();
@@ -355,7 +368,7 @@ void WindowHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.button("BtnBetMax")->click();
     // Quit stops the sound itself; nothing else ends this one.
-    QTimer::singleShot(20, [&] { QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier); });
+    w.whileTheSoundPlays([&] { QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier); });
 
     w.button("BtnSpin")->click();
 
