@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 
 #include <array>
 #include <string_view>
@@ -16,9 +16,9 @@ inline constexpr std::string_view AboutCaption = "About REELMARK Version 1.0";
 
 namespace layout {
 
-constexpr ElementSpec aboutLabel(std::string_view name, Box box, FontSpec font, Rgb colour, std::string_view text)
+constexpr ElementRecord aboutLabel(std::string_view name, Box box, FontChoice font, Rgb colour, std::string_view text)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Label;
     e.box = box;
@@ -30,9 +30,9 @@ constexpr ElementSpec aboutLabel(std::string_view name, Box box, FontSpec font, 
     return e;
 }
 
-constexpr ElementSpec aboutImage(std::string_view name, Box box, Picture picture, std::string_view accessibleName)
+constexpr ElementRecord aboutImage(std::string_view name, Box box, Picture picture, std::string_view accessibleName)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Image;
     e.box = box;
@@ -41,9 +41,9 @@ constexpr ElementSpec aboutImage(std::string_view name, Box box, Picture picture
     return e;
 }
 
-constexpr ElementSpec aboutButton(std::string_view name, Box box, std::string_view caption)
+constexpr ElementRecord aboutButton(std::string_view name, Box box, std::string_view caption)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Button;
     e.box = box;
@@ -58,7 +58,7 @@ constexpr ElementSpec aboutButton(std::string_view name, Box box, std::string_vi
 } // namespace layout
 
 // Every element of the About window, bottom of the drawing order first.
-inline constexpr std::array<ElementSpec, 5> AboutWindowElements = {
+inline constexpr std::array<ElementRecord, 5> AboutWindowElements = {
     layout::aboutImage("imghelpFlag", {8, 8, 81, 89}, Picture::Flag, "Flag"),
     layout::aboutImage("imghelpBell", {392, 8, 97, 96}, Picture::Bell, "Bell"),
     layout::aboutLabel("lblTitle", {96, 32, 289, 25}, {FontFace::MsSansSerif, 24, true, true},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/SymbolId.h"
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -22,7 +22,7 @@ Qt::Alignment alignmentOf(TextAlign align)
     return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
-QLabel *makeLabel(const ElementSpec &e, QWidget *parent)
+QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
 {
     auto *label = new QLabel(toQString(e.text), parent);
     label->setTextFormat(Qt::PlainText);
@@ -43,7 +43,7 @@ QLabel *makeLabel(const ElementSpec &e, QWidget *parent)
     return label;
 }
 
-QPushButton *makeButton(const ElementSpec &e, QWidget *parent)
+QPushButton *makeButton(const ElementRecord &e, QWidget *parent)
 {
     auto *button = new QPushButton(toQString(e.text), parent);
     button->setFont(makeFont(e.font));
@@ -56,7 +56,7 @@ QPushButton *makeButton(const ElementSpec &e, QWidget *parent)
 
 } // namespace
 
-QWidget *createElement(const ElementSpec &e, const Artwork &artwork, QWidget *parent)
+QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *parent)
 {
     QWidget *widget = nullptr;
     switch (e.kind) {

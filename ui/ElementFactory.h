@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Artwork.h"
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 
 #include <QString>
 
@@ -11,10 +11,10 @@ class QWidget;
 
 namespace reelmark {
 
-// Creates the widget for one element as its spec describes it (name, place,
+// Creates the widget for one element as its record describes it (name, place,
 // size, colours, font, alignment, text, picture, visibility, accessible name),
 // as a child of `parent`, stacked above the children created before it.
-QWidget *createElement(const ElementSpec &spec, const Artwork &artwork, QWidget *parent);
+QWidget *createElement(const ElementRecord &element, const Artwork &artwork, QWidget *parent);
 
 inline QString toQString(std::string_view text)
 {

@@ -1,6 +1,6 @@
 #include "ui/FixedPalette.h"
 
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 #include "ui/QtColour.h"
 
 namespace reelmark {

@@ -17,15 +17,15 @@ QString fontFamily(FontFace face)
     return QStringLiteral("Liberation Sans");
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontChoice &element)
 {
-    QFont font(fontFamily(spec.face));
-    font.setPixelSize(spec.pixelSize);
+    QFont font(fontFamily(element.face));
+    font.setPixelSize(element.pixelSize);
     font.setBold(true);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setItalic(element.italic);
+    font.setUnderline(element.underline);
     // The winnings caption's face was a narrow one; the stand-in is narrowed to keep the caption in its box.
-    if (spec.face == FontFace::Nebraska)
+    if (element.face == FontFace::Nebraska)
         font.setStretch(NebraskaStretch);
     return font;
 }

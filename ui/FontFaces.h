@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 
 #include <QFont>
 #include <QString>
@@ -11,7 +11,7 @@ namespace reelmark {
 // packages the set-up installs (fonts-liberation2, fonts-dejavu-core).
 QString fontFamily(FontFace face);
 
-// A bold font at the spec's pixel size, style and underline.
-QFont makeFont(const FontSpec &spec);
+// A bold font at the element's pixel size, style and underline.
+QFont makeFont(const FontChoice &element);
 
 } // namespace reelmark

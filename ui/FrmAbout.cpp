@@ -28,7 +28,7 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (const ElementSpec &e : AboutWindowElements)
+    for (const ElementRecord &e : AboutWindowElements)
         createElement(e, artwork, this);
     m_return = findChild<QPushButton *>(QStringLiteral("btnReturn"));
     // The button is the only element that takes the focus, so it holds it while the window is active.

@@ -88,7 +88,7 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::buildElements(QWidget *client)
 {
-    for (const ElementSpec &e : MainWindowElements)
+    for (const ElementRecord &e : MainWindowElements)
         createElement(e, m_artwork, client);
 
     const auto label = [client](std::string_view name) { return client->findChild<QLabel *>(toQString(name)); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 
 #include <QPixmap>
 #include <QWidget>

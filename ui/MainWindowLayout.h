@@ -2,7 +2,7 @@
 
 #include "game/Grid.h"
 #include "game/PayTable.h"
-#include "ui/ElementSpec.h"
+#include "ui/ElementRecord.h"
 
 #include <algorithm>
 #include <array>
@@ -55,15 +55,15 @@ constexpr MultiplierCaption multiplierCaption(int multiplier)
 
 namespace layout {
 
-inline constexpr FontSpec SansSmall{FontFace::MsSansSerif, 11};
-inline constexpr FontSpec SansMedium{FontFace::MsSansSerif, 13};
-inline constexpr FontSpec SansIndicator{FontFace::MsSansSerif, 18};
-inline constexpr FontSpec SerifSmall{FontFace::TimesNewRoman, 11};
-inline constexpr FontSpec SerifBet1{FontFace::TimesNewRoman, 18};
-inline constexpr FontSpec SerifWinnings{FontFace::TimesNewRoman, 21};
-inline constexpr FontSpec SerifSpin{FontFace::TimesNewRoman, 32, true};
-inline constexpr FontSpec LogoFont{FontFace::Timpani, 18, true};
-inline constexpr FontSpec WinningsCaptionFont{FontFace::Nebraska, 19};
+inline constexpr FontChoice SansSmall{FontFace::MsSansSerif, 11};
+inline constexpr FontChoice SansMedium{FontFace::MsSansSerif, 13};
+inline constexpr FontChoice SansIndicator{FontFace::MsSansSerif, 18};
+inline constexpr FontChoice SerifSmall{FontFace::TimesNewRoman, 11};
+inline constexpr FontChoice SerifBet1{FontFace::TimesNewRoman, 18};
+inline constexpr FontChoice SerifWinnings{FontFace::TimesNewRoman, 21};
+inline constexpr FontChoice SerifSpin{FontFace::TimesNewRoman, 32, true};
+inline constexpr FontChoice LogoFont{FontFace::Timpani, 18, true};
+inline constexpr FontChoice WinningsCaptionFont{FontFace::Nebraska, 19};
 
 inline constexpr Rgb Black = Rgb::fromHex(0x000000);
 inline constexpr Rgb White = Rgb::fromHex(0xFFFFFF);
@@ -83,9 +83,9 @@ inline constexpr MultiplierCaption CherriesPays = multiplierCaption(threeOfAKind
 inline constexpr MultiplierCaption TwoCherriesPays = multiplierCaption(TwoCherriesMultiplier);
 inline constexpr MultiplierCaption OneCherryPays = multiplierCaption(OneCherryMultiplier);
 
-constexpr ElementSpec line(std::string_view name, Point from, Point to)
+constexpr ElementRecord line(std::string_view name, Point from, Point to)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Line;
     e.from = from;
@@ -99,10 +99,10 @@ constexpr ElementSpec line(std::string_view name, Point from, Point to)
     return e;
 }
 
-constexpr ElementSpec shape(std::string_view name, Box box, Rgb border, int borderWidth, bool filled, Rgb fill,
+constexpr ElementRecord shape(std::string_view name, Box box, Rgb border, int borderWidth, bool filled, Rgb fill,
                             bool rounded)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Shape;
     e.box = box;
@@ -114,9 +114,9 @@ constexpr ElementSpec shape(std::string_view name, Box box, Rgb border, int bord
     return e;
 }
 
-constexpr ElementSpec image(std::string_view name, Box box, Picture picture, Edge edge, std::string_view accessibleName)
+constexpr ElementRecord image(std::string_view name, Box box, Picture picture, Edge edge, std::string_view accessibleName)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Image;
     e.box = box;
@@ -126,10 +126,10 @@ constexpr ElementSpec image(std::string_view name, Box box, Picture picture, Edg
     return e;
 }
 
-constexpr ElementSpec label(std::string_view name, Box box, FontSpec font, Rgb colour, TextAlign align,
+constexpr ElementRecord label(std::string_view name, Box box, FontChoice font, Rgb colour, TextAlign align,
                             std::string_view text, std::string_view accessibleName = {}, bool visible = true)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Label;
     e.box = box;
@@ -142,10 +142,10 @@ constexpr ElementSpec label(std::string_view name, Box box, FontSpec font, Rgb c
     return e;
 }
 
-constexpr ElementSpec indicator(std::string_view name, Point place, std::string_view caption, Rgb startColour,
+constexpr ElementRecord indicator(std::string_view name, Point place, std::string_view caption, Rgb startColour,
                                 std::string_view accessibleName)
 {
-    ElementSpec e = label(name, {place.x, place.y, 41, 25}, SansIndicator, WindowTextColour, TextAlign::Centre,
+    ElementRecord e = label(name, {place.x, place.y, 41, 25}, SansIndicator, WindowTextColour, TextAlign::Centre,
                           caption, accessibleName);
     e.opaque = true;
     e.background = startColour;
@@ -153,21 +153,21 @@ constexpr ElementSpec indicator(std::string_view name, Point place, std::string_
     return e;
 }
 
-constexpr ElementSpec multiplier(std::string_view name, Point place, int width, const MultiplierCaption &caption)
+constexpr ElementRecord multiplier(std::string_view name, Point place, int width, const MultiplierCaption &caption)
 {
     return label(name, {place.x, place.y, width, 17}, SerifSmall, WindowTextColour, TextAlign::Centre,
                  caption.view());
 }
 
-constexpr ElementSpec anyLabel(std::string_view name, Point place)
+constexpr ElementRecord anyLabel(std::string_view name, Point place)
 {
     return label(name, {place.x, place.y, 25, 25}, SansSmall, ButtonTextColour, TextAlign::Left, "ANY");
 }
 
-constexpr ElementSpec pictureBox(std::string_view name, Box box, Picture picture, Edge edge,
+constexpr ElementRecord pictureBox(std::string_view name, Box box, Picture picture, Edge edge,
                                  std::string_view accessibleName)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::PictureBox;
     e.box = box;
@@ -179,14 +179,14 @@ constexpr ElementSpec pictureBox(std::string_view name, Box box, Picture picture
     return e;
 }
 
-constexpr ElementSpec cell(std::string_view name, int cellNumber, std::string_view accessibleName)
+constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_view accessibleName)
 {
     return pictureBox(name, cellBox(cellNumber), Picture::None, Edge::Sunken, accessibleName);
 }
 
-constexpr ElementSpec button(std::string_view name, Box box, FontSpec font, std::string_view caption, bool enabled)
+constexpr ElementRecord button(std::string_view name, Box box, FontChoice font, std::string_view caption, bool enabled)
 {
-    ElementSpec e;
+    ElementRecord e;
     e.name = name;
     e.kind = ElementKind::Button;
     e.box = box;
@@ -311,9 +311,9 @@ inline constexpr std::array<std::string_view, SymbolCount> SymbolSourceNames = {
 inline constexpr std::array<std::string_view, 8> IndicatorNames = {"lbl1", "lbl2", "lbl3", "lbl4",
                                                                    "Lbl5", "lbl6", "lbl7", "lbl8"};
 
-constexpr const ElementSpec *findElement(std::string_view name)
+constexpr const ElementRecord *findElement(std::string_view name)
 {
-    for (const ElementSpec &e : MainWindowElements)
+    for (const ElementRecord &e : MainWindowElements)
         if (e.name == name)
             return &e;
     return nullptr;
@@ -327,7 +327,7 @@ static_assert(static_cast<int>(Picture::Flag) == symbolNumber(SymbolId::Flag) &&
 // Img<n> must hold symbol n, and every cell must sit where the grid puts it.
 static_assert([] {
     for (const SymbolId symbol : AllSymbols) {
-        const ElementSpec *source = findElement(SymbolSourceNames[static_cast<std::size_t>(symbolNumber(symbol) - 1)]);
+        const ElementRecord *source = findElement(SymbolSourceNames[static_cast<std::size_t>(symbolNumber(symbol) - 1)]);
         if (source == nullptr || source->picture != pictureOf(symbol))
             return false;
     }

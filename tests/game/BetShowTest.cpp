@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/LineBetColour.h"
+#include "StakeSpread.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,6 @@
 
 namespace reelmark {
 namespace {
-
-LineBets spreadOf(std::int16_t stake)
-{
-    Game game;
-    game.state.CreBet = stake;
-    auto &s = game.state;
-    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
-                 s.Line8Bet, s.TotCred);
-    return game.lineBets();
-}
 
 TEST(BetShow, everyStakeIsDealtOneCreditAtATimeFromPaylineOne)
 {

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/PayRules.h"
+#include "StakeSpread.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@ constexpr SymbolId X = SymbolId::Firecracker;
 constexpr SymbolId G = SymbolId::Globe;
 constexpr SymbolId C = SymbolId::Cherries;
 constexpr SymbolId B = SymbolId::Bell;
-
-LineBets betsForStake(std::int16_t stake)
-{
-    Game game;
-    game.state.CreBet = stake;
-    auto &s = game.state;
-    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
-                 s.Line8Bet, s.TotCred);
-    return game.lineBets();
-}
 
 // Cells listed by number, 1 to 9.
 struct PayoutCase {
@@ -49,19 +40,19 @@ TEST_P(EvaluatePayoutCases, paysTheExpectedCredits)
 INSTANTIATE_TEST_SUITE_P(
     Grids, EvaluatePayoutCases,
     ::testing::Values(
-        PayoutCase{"nineFlagsAtFullStake", {F, F, F, F, F, F, F, F, F}, betsForStake(32), 3200},
-        PayoutCase{"nineCherriesPayOnlyTheirThreeOfAKind", {C, C, C, C, C, C, C, C, C}, betsForStake(32), 320},
-        PayoutCase{"twoCherriesThenAnother", {C, C, F, T, G, X, B, T, G}, betsForStake(1), 5},
-        PayoutCase{"oneCherryInTheFirstCell", {C, F, T, G, X, B, F, G, X}, betsForStake(1), 2},
-        PayoutCase{"cherriesOnlyInASecondCellPayNothing", {F, C, T, G, X, B, T, G, X}, betsForStake(32), 0},
+        PayoutCase{"nineFlagsAtFullStake", {F, F, F, F, F, F, F, F, F}, spreadOf(32), 3200},
+        PayoutCase{"nineCherriesPayOnlyTheirThreeOfAKind", {C, C, C, C, C, C, C, C, C}, spreadOf(32), 320},
+        PayoutCase{"twoCherriesThenAnother", {C, C, F, T, G, X, B, T, G}, spreadOf(1), 5},
+        PayoutCase{"oneCherryInTheFirstCell", {C, F, T, G, X, B, F, G, X}, spreadOf(1), 2},
+        PayoutCase{"cherriesOnlyInASecondCellPayNothing", {F, C, T, G, X, B, T, G, X}, spreadOf(32), 0},
         // Top row C F T, middle G B X, bottom F T G: cell 7 starts paylines 3, 4 and 6.
-        PayoutCase{"oneCherryOpeningThreePaylines", {G, B, X, F, T, G, C, F, T}, betsForStake(32), 24},
-        PayoutCase{"cherryThenAPairPaysAsOneCherry", {C, G, G, F, T, X, B, F, T}, betsForStake(1), 2},
-        PayoutCase{"threeBellsOnTheRisingDiagonal", {F, B, T, B, G, X, X, T, B}, betsForStake(5), 24},
-        PayoutCase{"threeTargetsOnAnUnstakedPayline", {F, G, T, G, X, T, B, F, T}, betsForStake(7), 0},
+        PayoutCase{"oneCherryOpeningThreePaylines", {G, B, X, F, T, G, C, F, T}, spreadOf(32), 24},
+        PayoutCase{"cherryThenAPairPaysAsOneCherry", {C, G, G, F, T, X, B, F, T}, spreadOf(1), 2},
+        PayoutCase{"threeBellsOnTheRisingDiagonal", {F, B, T, B, G, X, X, T, B}, spreadOf(5), 24},
+        PayoutCase{"threeTargetsOnAnUnstakedPayline", {F, G, T, G, X, T, B, F, T}, spreadOf(7), 0},
         PayoutCase{"noLineBetsPayNothing", {F, F, F, F, F, F, F, F, F}, LineBets{}, 0},
-        PayoutCase{"everyThreeOfAKindMultiplier", {T, T, T, X, X, X, G, G, G}, betsForStake(3), 50 + 18 + 14},
-        PayoutCase{"bellsAndFlagsOnRows", {B, B, B, F, F, F, C, C, C}, betsForStake(3), 24 + 100 + 10}),
+        PayoutCase{"everyThreeOfAKindMultiplier", {T, T, T, X, X, X, G, G, G}, spreadOf(3), 50 + 18 + 14},
+        PayoutCase{"bellsAndFlagsOnRows", {B, B, B, F, F, F, C, C, C}, spreadOf(3), 24 + 100 + 10}),
     [](const auto &info) { return info.param.name; });
 
 TEST(EvaluatePayout, firstCellCherriesPayTwoFiveOrTenTimesTheLineBet)
@@ -97,7 +88,7 @@ TEST(EvaluatePayout, isTheSumOfEachPaylineAloneWhateverTheOrder)
         CellSymbols cells{};
         for (auto &cell : cells)
             cell = static_cast<SymbolId>(symbol(engine));
-        const LineBets bets = betsForStake(static_cast<std::int16_t>(stake(engine)));
+        const LineBets bets = spreadOf(static_cast<std::int16_t>(stake(engine)));
         std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
         std::shuffle(order.begin(), order.end(), engine);
         int sum = 0;

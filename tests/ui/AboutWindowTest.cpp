@@ -16,7 +16,7 @@
 
 using namespace reelmark;
 
-Q_DECLARE_METATYPE(const ElementSpec *)
+Q_DECLARE_METATYPE(const ElementRecord *)
 
 namespace {
 
@@ -89,15 +89,15 @@ void AboutWindowTest::theWindowIsAFixedWhiteDialogAtItsPlace()
 
 void AboutWindowTest::everyElementMatchesTheLayout_data()
 {
-    QTest::addColumn<const ElementSpec *>("spec");
-    for (const ElementSpec &e : AboutWindowElements)
+    QTest::addColumn<const ElementRecord *>("element");
+    for (const ElementRecord &e : AboutWindowElements)
         QTest::newRow(e.name.data()) << &e;
 }
 
 void AboutWindowTest::everyElementMatchesTheLayout()
 {
-    QFETCH(const ElementSpec *, spec);
-    const ElementSpec &e = *spec;
+    QFETCH(const ElementRecord *, element);
+    const ElementRecord &e = *element;
     AboutFixture f;
     QWidget *about = f.openAbout();
     QWidget *widget = about->findChild<QWidget *>(qs(e.name));

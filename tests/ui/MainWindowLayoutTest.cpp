@@ -20,14 +20,14 @@
 
 using namespace reelmark;
 
-Q_DECLARE_METATYPE(const ElementSpec *)
+Q_DECLARE_METATYPE(const ElementRecord *)
 
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // What the window shows at start where start-up changes the element's initial text.
-QString textAtStart(const ElementSpec &e) { return e.name == "LblTotCred" ? QStringLiteral("200") : qs(e.text); }
+QString textAtStart(const ElementRecord &e) { return e.name == "LblTotCred" ? QStringLiteral("200") : qs(e.text); }
 
 int stackingIndex(const QWidget *widget) { return widget->parentWidget()->children().indexOf(widget); }
 
@@ -50,15 +50,15 @@ private slots:
 
 void MainWindowLayoutTest::everyElementMatchesTheLayoutAtStart_data()
 {
-    QTest::addColumn<const ElementSpec *>("spec");
-    for (const ElementSpec &e : MainWindowElements)
+    QTest::addColumn<const ElementRecord *>("element");
+    for (const ElementRecord &e : MainWindowElements)
         QTest::newRow(e.name.data()) << &e;
 }
 
 void MainWindowLayoutTest::everyElementMatchesTheLayoutAtStart()
 {
-    QFETCH(const ElementSpec *, spec);
-    const ElementSpec &e = *spec;
+    QFETCH(const ElementRecord *, element);
+    const ElementRecord &e = *element;
     MainWindowFixture f;
     QWidget *widget = f.element(e.name);
     QVERIFY2(widget != nullptr, e.name.data());
@@ -192,7 +192,7 @@ void MainWindowLayoutTest::picturesAndButtonsLieAboveLabelsAndTracksBetweenBackd
     MainWindowFixture f;
     int highestBelow = -1;
     int lowestAbove = INT_MAX;
-    for (const ElementSpec &e : MainWindowElements) {
+    for (const ElementRecord &e : MainWindowElements) {
         const int index = stackingIndex(f.element(e.name));
         if (e.kind == ElementKind::PictureBox || e.kind == ElementKind::Button)
             lowestAbove = std::min(lowestAbove, index);
@@ -225,7 +225,7 @@ void MainWindowLayoutTest::textFitsItsBoxAtTheLargestValues_data()
     QTest::newRow("spins, five digits") << "lblcount" << "32767";
     QTest::newRow("bet, full stake") << "lblcrebet" << "32";
     QTest::newRow("winnings, largest payout") << "lblwinhand" << "3200";
-    for (const ElementSpec &e : MainWindowElements)
+    for (const ElementRecord &e : MainWindowElements)
         if ((e.kind == ElementKind::Label || e.kind == ElementKind::Button) && !e.text.empty())
             QTest::newRow(e.name.data()) << qs(e.name) << qs(e.text);
 }

@@ -192,7 +192,7 @@ void MainWindowPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
 void MainWindowPaintTest::payTableCopiesShareTheirSourcePicture()
 {
     MainWindowFixture f;
-    for (const ElementSpec &e : MainWindowElements) {
+    for (const ElementRecord &e : MainWindowElements) {
         if (e.kind != ElementKind::PictureBox || e.picture == Picture::None)
             continue;
         const std::string_view source = SymbolSourceNames[static_cast<std::size_t>(static_cast<int>(e.picture) - 1)];

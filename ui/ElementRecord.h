@@ -22,7 +22,7 @@ enum class FontFace { MsSansSerif, TimesNewRoman, Timpani, Nebraska };
 
 // Every font of the windows is bold. Sizes are pixels (the designed points at
 // 96 dpi), so the layout does not move with the screen's dpi.
-struct FontSpec {
+struct FontChoice {
     FontFace face = FontFace::MsSansSerif;
     int pixelSize = 11;
     bool italic = false;
@@ -55,7 +55,7 @@ struct Point {
 // One element of a window. Fields that an element's kind does not use keep
 // their defaults. For a line, `from` and `to` are its end points and `box` is
 // derived from them.
-struct ElementSpec {
+struct ElementRecord {
     std::string_view name;
     ElementKind kind = ElementKind::Label;
     Box box;
@@ -67,7 +67,7 @@ struct ElementSpec {
     Edge edge = Edge::None;
     int borderWidth = 0;            // shapes
     bool rounded = false;           // shapes
-    FontSpec font;
+    FontChoice font;
     TextAlign align = TextAlign::Left;
     std::string_view text;
     bool visible = true;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace reelmark {
+
+// The line bets BetShow writes for a stake, in a game with that stake built.
+inline LineBets spreadOf(std::int16_t stake)
+{
+    Game game;
+    game.state.CreBet = stake;
+    auto &s = game.state;
+    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
+                 s.Line8Bet, s.TotCred);
+    return game.lineBets();
+}
+
+} // namespace reelmark
