@@ -132,13 +132,13 @@ void AboutWindowTest::everyElementMatchesTheLayout()
         QVERIFY(!button->autoDefault());
     }
     QVERIFY(!widget->accessibleName().isEmpty());
-    // The pictures and the title: the rows that the design names.
-    const QList<QPair<QString, QRect>> designed = {
+    // The pictures and the title, where the window places them.
+    const QList<QPair<QString, QRect>> expected = {
         {"lblTitle", {96, 32, 289, 25}},     {"imghelpFlag", {8, 8, 81, 89}},
         {"imghelpBell", {392, 8, 97, 96}},   {"btnReturn", {128, 224, 217, 25}},
         {"lblCredit", {96, 72, 289, 17}},
     };
-    for (const auto &[name, rect] : designed)
+    for (const auto &[name, rect] : expected)
         if (name == widget->objectName())
             QCOMPARE(widget->geometry(), rect);
 }
