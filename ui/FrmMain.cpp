@@ -1,6 +1,7 @@
 #include "ui/FrmMain.h"
 
 #include "game/LineBetColour.h"
+#include "ui/BetSpreadDisplay.h"
 #include "ui/ElementFactory.h"
 #include "ui/FixedPalette.h"
 #include "ui/FrmAbout.h"
@@ -153,7 +154,7 @@ void FrmMain::onBet1Clicked()
         return;
     }
     showBet(m_game.state.CreBet);
-    showBetSpread();
+    showBetSpread(*this, m_game);
     setButtonsFromAvailability();
 }
 
@@ -161,7 +162,7 @@ void FrmMain::onBetMaxClicked()
 {
     m_game.PlaceBetMax();
     showBet(m_game.state.CreBet);
-    showBetSpread();
+    showBetSpread(*this, m_game);
     setButtonsFromAvailability();
 }
 
@@ -219,17 +220,6 @@ void FrmMain::showAbout()
 }
 
 QWidget *FrmMain::aboutWindow() const { return m_about; }
-
-void FrmMain::showBetSpread()
-{
-    showCredits(m_game.state.TotCred);
-    if (m_game.state.CreBet >= 1 && m_game.state.CreBet <= MaxStake) {
-        const LineBets lineBets = m_game.lineBets();
-        for (int payline = 1; payline <= PaylineCount; ++payline)
-            colourIndicator(payline, LineBetColour(lineBets[static_cast<std::size_t>(payline - 1)]));
-    }
-    showCredits(m_game.state.TotCred);
-}
 
 void FrmMain::setButtonsFromAvailability()
 {

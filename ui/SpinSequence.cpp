@@ -1,8 +1,8 @@
 #include "SpinSequence.h"
 
 #include "game/DrawSymbol.h"
-#include "game/LineBetColour.h"
 #include "game/PayRules.h"
+#include "ui/BetSpreadDisplay.h"
 
 #include <array>
 #include <utility>
@@ -111,11 +111,7 @@ void SpinSequence::showStakeTakenAgain()
     showCredits();
     m_with.clock.sleepUntil(m_with.clock.now() + m_pauses.repeatBet);
 
-    showCredits();
-    const LineBets lineBets = m_with.game.lineBets();
-    for (int payline = 1; payline <= PaylineCount; ++payline)
-        m_with.display.colourIndicator(payline, LineBetColour(lineBets[static_cast<std::size_t>(payline - 1)]));
-    showCredits();
+    showBetSpread(m_with.display, m_with.game);
 
     showCredits();
 }
