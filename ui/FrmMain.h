@@ -74,8 +74,6 @@ private:
     void quit();
     void showAbout();
 
-    // BetShow's displays: the credits, the eight indicators from the line bets
-    // (only for a stake of 1 to 32), the credits again.
     // "Bet 1", "Bet Max", "Spin" in that order, from the game's availability.
     void setButtonsFromAvailability();
     void showNumber(QLabel *display, std::int16_t value);
