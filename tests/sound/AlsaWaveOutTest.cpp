@@ -1,5 +1,6 @@
 #include "AlsaRouting.h"
 #include "CallLog.h"
+#include "ForwardingWaveOutDevice.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 #include "TempDirectory.h"
@@ -20,37 +21,23 @@ namespace {
 
 // Passes everything on to the real device and notes whether the done bit was
 // set when PlayWave went on to unprepare the header.
-class DoneWatch final : public WaveOutDevice {
+class DoneWatch final : public ForwardingWaveOutDevice {
 public:
-    explicit DoneWatch(WaveOutDevice &device)
-        : m_device(device)
-    {
-    }
+    using ForwardingWaveOutDevice::ForwardingWaveOutDevice;
 
-    bool queryFormat(const WaveFormatRecord &format) override { return m_device.queryFormat(format); }
-    bool open(WaveOutHandle &handle, const WaveFormatRecord &format) override { return m_device.open(handle, format); }
-    bool prepareHeader(WaveOutHandle handle, WaveHeader &header) override
-    {
-        return m_device.prepareHeader(handle, header);
-    }
     bool write(WaveOutHandle handle, WaveHeader &header) override
     {
-        written = m_device.write(handle, header);
+        written = ForwardingWaveOutDevice::write(handle, header);
         return written;
     }
     bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override
     {
         doneAtUnprepare = header.isDone();
-        return m_device.unprepareHeader(handle, header);
+        return ForwardingWaveOutDevice::unprepareHeader(handle, header);
     }
-    bool close(WaveOutHandle handle) override { return m_device.close(handle); }
-    void stop(WaveOutHandle handle) override { m_device.stop(handle); }
 
     bool written = false;
     bool doneAtUnprepare = false;
-
-private:
-    WaveOutDevice &m_device;
 };
 
 class AlsaDefaultDevice : public testing::Test {

@@ -4,6 +4,7 @@
 #include "AlsaRouting.h"
 #include "CallLog.h"
 #include "FakeWaveOutDevice.h"
+#include "ForwardingWaveOutDevice.h"
 #include "RecordingMessageSink.h"
 #include "TempDirectory.h"
 
@@ -66,37 +67,24 @@ private:
 };
 
 // Notes when the buffer was handed over and when the wait had ended.
-class TimedDevice final : public WaveOutDevice {
+class TimedDevice final : public ForwardingWaveOutDevice {
 public:
-    explicit TimedDevice(WaveOutDevice &device)
-        : m_device(device)
-    {
-    }
-    bool queryFormat(const WaveFormatRecord &format) override { return m_device.queryFormat(format); }
-    bool open(WaveOutHandle &handle, const WaveFormatRecord &format) override { return m_device.open(handle, format); }
-    bool prepareHeader(WaveOutHandle handle, WaveHeader &header) override
-    {
-        return m_device.prepareHeader(handle, header);
-    }
+    using ForwardingWaveOutDevice::ForwardingWaveOutDevice;
+
     bool write(WaveOutHandle handle, WaveHeader &header) override
     {
-        const bool queued = m_device.write(handle, header);
+        const bool queued = ForwardingWaveOutDevice::write(handle, header);
         written = Clock::now();
         return queued;
     }
     bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override
     {
         waitEnded = Clock::now();
-        return m_device.unprepareHeader(handle, header);
+        return ForwardingWaveOutDevice::unprepareHeader(handle, header);
     }
-    bool close(WaveOutHandle handle) override { return m_device.close(handle); }
-    void stop(WaveOutHandle handle) override { m_device.stop(handle); }
 
     Clock::time_point written;
     Clock::time_point waitEnded;
-
-private:
-    WaveOutDevice &m_device;
 };
 
 void loadWinSound(benchmark::State &state)
