@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev python3
   xvfb xauth xdotool x11-utils imagemagick
+  time bc
   fonts-liberation2 fonts-dejavu-core
 )
 
