@@ -97,6 +97,32 @@ void stakeAgain(Game &game)
     game.PlaceBetMax();
 }
 
+// Plays one hand per iteration with the real pauses and reports how far the
+// 135 frames strayed from their nominal time and how much of the hand's wall
+// time the process spent on the processor.
+template <typename Stake, typename PlayHand>
+void measurePacedHands(benchmark::State &state, TimingClock &clock, Stake stake, PlayHand playHand)
+{
+    double worstDeviation = 0;
+    double cpuShareSum = 0;
+    for (auto _ : state) {
+        stake();
+        clock.firstLook.reset();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuSeconds();
+        playHand();
+        const double cpu = processCpuSeconds() - cpuStart;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+
+        const std::chrono::duration<double> frames = clock.lastWake - *clock.firstLook;
+        const std::chrono::duration<double> nominal = 135 * FramePause;
+        worstDeviation = std::max(worstDeviation, std::abs(frames / nominal - 1.0));
+        cpuShareSum += cpu / wall.count();
+    }
+    state.counters["frames_worst_deviation_pct"] = 100.0 * worstDeviation;
+    state.counters["process_cpu_pct_of_wall"] = 100.0 * cpuShareSum / static_cast<double>(state.iterations());
+}
+
 void BM_HandWithZeroPauses(benchmark::State &state)
 {
     Game game;
@@ -123,26 +149,11 @@ void BM_HandWithRealPauses(benchmark::State &state)
     ClockSeededRandom random(42);
     SilentSound sound;
     NoBlocking input;
-    double worstDeviation = 0;
-    double cpuShareSum = 0;
-    for (auto _ : state) {
-        TimingClock clock;
-        SpinSequence sequence({game, display, random, sound, clock, input}, [] { return false; }, "win.wav");
-        stakeAgain(game);
-        const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = processCpuSeconds();
-        sequence.playHand();
-        const double cpu = processCpuSeconds() - cpuStart;
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-
-        const std::chrono::duration<double> frames = clock.lastWake - *clock.firstLook;
-        const std::chrono::duration<double> nominal = 135 * FramePause;
-        worstDeviation = std::max(worstDeviation, std::abs(frames / nominal - 1.0));
-        cpuShareSum += cpu / wall.count();
-    }
-    state.counters["frames_worst_deviation_pct"] = 100.0 * worstDeviation;
-    state.counters["process_cpu_pct_of_wall"] = 100.0 * cpuShareSum / static_cast<double>(state.iterations());
+    TimingClock clock;
+    SpinSequence sequence({game, display, random, sound, clock, input}, [] { return false; }, "win.wav");
+    measurePacedHands(state, clock, [&] { stakeAgain(game); }, [&] { sequence.playHand(); });
 }
+
 BENCHMARK(BM_HandWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The game's window, shown offscreen, with plenty of credits for Bet Max.
@@ -187,25 +198,9 @@ void BM_HandOnTheWindowWithRealPauses(benchmark::State &state)
 {
     TimingClock clock;
     WindowTable table(clock);
-    double worstDeviation = 0;
-    double cpuShareSum = 0;
-    for (auto _ : state) {
-        table.betMax();
-        clock.firstLook.reset();
-        const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = processCpuSeconds();
-        table.spin();
-        const double cpu = processCpuSeconds() - cpuStart;
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-
-        const std::chrono::duration<double> frames = clock.lastWake - *clock.firstLook;
-        const std::chrono::duration<double> nominal = 135 * FramePause;
-        worstDeviation = std::max(worstDeviation, std::abs(frames / nominal - 1.0));
-        cpuShareSum += cpu / wall.count();
-    }
-    state.counters["frames_worst_deviation_pct"] = 100.0 * worstDeviation;
-    state.counters["process_cpu_pct_of_wall"] = 100.0 * cpuShareSum / static_cast<double>(state.iterations());
+    measurePacedHands(state, clock, [&] { table.betMax(); }, [&] { table.spin(); });
 }
+
 BENCHMARK(BM_HandOnTheWindowWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
