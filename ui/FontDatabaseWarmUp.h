@@ -6,7 +6,7 @@ namespace reelmark {
 // configuration overlaps the building of a window instead of delaying its
 // first layout. The database is shared by all threads and guarded by Qt; the
 // first text measured on the GUI thread waits for the fill if it is still
-// under way. Constructing one more than once is harmless: a filled database
+// under way. Constructing more than one is harmless: a filled database
 // answers at once.
 class FontDatabaseWarmUp {
 public:
