@@ -5,6 +5,7 @@
 #include "sound/MessageSink.h"
 #include "sound/WinSound.h"
 #include "ui/Artwork.h"
+#include "ui/FontDatabaseWarmUp.h"
 #include "ui/GameDisplay.h"
 #include "ui/HandClock.h"
 #include "ui/QtInputBlocker.h"
@@ -78,6 +79,8 @@ private:
     void setButtonsFromAvailability();
     void showNumber(QLabel *display, std::int16_t value);
 
+    // First, so that the fonts are read while everything else is built.
+    FontDatabaseWarmUp m_fontWarmUp;
     RandomSource &m_random;
     WinSound &m_winSound;
     MessageSink &m_messages;
