@@ -2,6 +2,7 @@
 
 #include "game/Grid.h"
 #include "game/PayTable.h"
+#include "ui/ElementBuilders.h"
 #include "ui/ElementRecord.h"
 
 #include <algorithm>
@@ -114,34 +115,6 @@ constexpr ElementRecord shape(std::string_view name, Box box, Rgb border, int bo
     return e;
 }
 
-constexpr ElementRecord image(std::string_view name, Box box, Picture picture, Edge edge, std::string_view accessibleName)
-{
-    ElementRecord e;
-    e.name = name;
-    e.kind = ElementKind::Image;
-    e.box = box;
-    e.picture = picture;
-    e.edge = edge;
-    e.accessibleName = accessibleName;
-    return e;
-}
-
-constexpr ElementRecord label(std::string_view name, Box box, FontChoice font, Rgb colour, TextAlign align,
-                            std::string_view text, std::string_view accessibleName = {}, bool visible = true)
-{
-    ElementRecord e;
-    e.name = name;
-    e.kind = ElementKind::Label;
-    e.box = box;
-    e.font = font;
-    e.foreground = colour;
-    e.align = align;
-    e.text = text;
-    e.visible = visible;
-    e.accessibleName = accessibleName.empty() ? text : accessibleName;
-    return e;
-}
-
 constexpr ElementRecord indicator(std::string_view name, Point place, std::string_view caption, Rgb startColour,
                                 std::string_view accessibleName)
 {
@@ -182,21 +155,6 @@ constexpr ElementRecord pictureBox(std::string_view name, Box box, Picture pictu
 constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_view accessibleName)
 {
     return pictureBox(name, cellBox(cellNumber), Picture::None, Edge::Sunken, accessibleName);
-}
-
-constexpr ElementRecord button(std::string_view name, Box box, FontChoice font, std::string_view caption, bool enabled)
-{
-    ElementRecord e;
-    e.name = name;
-    e.kind = ElementKind::Button;
-    e.box = box;
-    e.font = font;
-    e.foreground = ButtonTextColour;
-    e.align = TextAlign::Centre;
-    e.text = caption;
-    e.enabled = enabled;
-    e.accessibleName = caption;
-    return e;
 }
 
 } // namespace layout
