@@ -166,6 +166,19 @@ void HandInputTest::eventPumpHandlesWhatIsPending()
     QVERIFY(ran);
 }
 
+// A hand on fakes that draws nine Flags every time (every hand wins), with
+// the real input blocker, next to a window the player can click.
+struct WinningHandRig {
+    Log log;
+    Game game;
+    RecordingDisplay display{log};
+    ScriptedRandom random{log, [](int) { return 0.0; }};
+    FakeWinSound sound{log};
+    FakeClock clock{log};
+    QtInputBlocker blocker;
+    SpinSequence sequence{{game, display, random, sound, clock, blocker}, [] { return false; }, "win.wav"};
+};
+
 // A hand with the real input blocker: the player clicks "Spin" and presses
 // Ctrl+N in the middle of the animation. Nothing of it may take effect, then
 // or after the hand.
@@ -173,17 +186,13 @@ void HandInputTest::clicksAndShortcutsDuringTheAnimationStartNothingAfterIt()
 {
     GameLikeWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    Log log;
-    Game game;
-    RecordingDisplay display(log);
-    ScriptedRandom random(log, [](int) { return 0.0; });
-    FakeWinSound sound(log);
-    FakeClock clock(log);
-    QtInputBlocker blocker;
-    SpinSequence sequence({game, display, random, sound, clock, blocker}, [] { return false; }, "win.wav");
+    WinningHandRig hand;
+    Game &game = hand.game;
+    QtInputBlocker &blocker = hand.blocker;
+    SpinSequence &sequence = hand.sequence;
     QObject::connect(w.button, &QPushButton::clicked, [&] { sequence.playHand(); });
     QSignalSpy commands(w.newGame, &QAction::triggered);
-    clock.duringSleep = [&](int sleep) {
+    hand.clock.duringSleep = [&](int sleep) {
         if (sleep == 60) {
             // QTest hands its clicks and keys over at once; the posted click
             // stays queued until the hand ends.
@@ -199,7 +208,7 @@ void HandInputTest::clicksAndShortcutsDuringTheAnimationStartNothingAfterIt()
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 
-    QCOMPARE(countOf(log, Event::Kind::Load), 1);
+    QCOMPARE(countOf(hand.log, Event::Kind::Load), 1);
     QCOMPARE(game.state.SpinCount, 1);
     QCOMPARE(commands.count(), 0);
 }
@@ -210,16 +219,11 @@ void HandInputTest::windowAnswersWhileTheWinSoundPlays()
 {
     GameLikeWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    Log log;
-    Game game;
-    RecordingDisplay display(log);
-    // Nine Flags: every hand wins.
-    ScriptedRandom random(log, [](int) { return 0.0; });
-    FakeWinSound sound(log);
-    FakeClock clock(log);
-    QtInputBlocker blocker;
+    WinningHandRig hand;
+    Game &game = hand.game;
+    FakeWinSound &sound = hand.sound;
+    SpinSequence &sequence = hand.sequence;
     QtEventPump pump;
-    SpinSequence sequence({game, display, random, sound, clock, blocker}, [] { return false; }, "win.wav");
     QSignalSpy clicks(w.button, &QPushButton::clicked);
     QSignalSpy commands(w.newGame, &QAction::triggered);
     int reachedDuringSound = -1;
@@ -233,7 +237,7 @@ void HandInputTest::windowAnswersWhileTheWinSoundPlays()
 
     sequence.playHand();
 
-    QCOMPARE(countOf(log, Event::Kind::Play), 1);
+    QCOMPARE(countOf(hand.log, Event::Kind::Play), 1);
     QCOMPARE(reachedDuringSound, 2);
 }
 
