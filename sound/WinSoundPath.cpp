@@ -1,12 +1,14 @@
 #include "WinSoundPath.h"
 
+#include "config/BuildConfig.h"
+
 #include <system_error>
 
 namespace reelmark {
 
 std::filesystem::path winSoundPathFor(const std::filesystem::path &executable)
 {
-    return (executable.parent_path() / ".." / "share" / "reelmark" / "win.wav").lexically_normal();
+    return (executable.parent_path() / DataFromBin / "win.wav").lexically_normal();
 }
 
 std::string WinSoundPath()

@@ -5,8 +5,10 @@
 
 namespace reelmark {
 
-// The game's win sound: share/reelmark/win.wav beside the bin/ folder that
-// holds the running executable, alike in the build tree and an install.
+// The game's win sound: win.wav in the data folder, found from the folder that
+// holds the running executable by the path the build computed for the install
+// layout (share/reelmark/ beside bin/ by default), alike in the build tree and
+// an install.
 // Empty when the executable cannot be found, which LoadWave reports as a file
 // it cannot open.
 std::string WinSoundPath();

@@ -4,6 +4,7 @@
 #include "game/PayTable.h"
 #include "ui/ElementBuilders.h"
 #include "ui/ElementRecord.h"
+#include "ui/VersionText.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,7 @@ inline constexpr MultiplierCaption GlobePays = multiplierCaption(threeOfAKindMul
 inline constexpr MultiplierCaption CherriesPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[5]));
 inline constexpr MultiplierCaption TwoCherriesPays = multiplierCaption(TwoCherriesMultiplier);
 inline constexpr MultiplierCaption OneCherryPays = multiplierCaption(OneCherryMultiplier);
+inline constexpr VersionText VersionCaption = withVersion("Version ");
 
 constexpr ElementRecord line(std::string_view name, Point from, Point to)
 {
@@ -208,7 +210,7 @@ inline constexpr auto MainWindowElements = [] {
         anyLabel("Label14", {496, 344}),
 
         label("Label7", {64, 104, 97, 17}, LogoFont, Red, TextAlign::Centre, "Reelmark"),
-        label("Label13", {64, 128, 97, 17}, SansSmall, WindowTextColour, TextAlign::Centre, "Version 1.0"),
+        label("Label13", {64, 128, 97, 17}, SansSmall, WindowTextColour, TextAlign::Centre, VersionCaption.view()),
 
         label("lblcredit", {8, 184, 89, 17}, SansSmall, White, TextAlign::Centre, "Total Credits:"),
         label("LblTotCred", {96, 184, 49, 17}, SansSmall, Yellow, TextAlign::Left, "", "Total credits"),

@@ -5,21 +5,43 @@
 namespace reelmark {
 namespace {
 
-TEST(WinSoundPath, isTheDataFolderBesideTheExecutablesBinFolder)
+namespace fs = std::filesystem;
+
+// The install folders as CMake was given them, and the build tree's game and sound.
+const fs::path InstallBinDir = REELMARK_INSTALL_BINDIR;
+const fs::path InstallDataDir = REELMARK_INSTALL_DATADIR;
+const fs::path InstallPrefix = REELMARK_INSTALL_PREFIX;
+
+fs::path under(const fs::path &prefix, const fs::path &dir)
 {
-    const std::vector<std::pair<std::string, std::string>> rows = {
-        {"/usr/bin/reelmark", "/usr/share/reelmark/win.wav"},
-        {"/home/ann/build/bin/reelmark", "/home/ann/build/share/reelmark/win.wav"},
-        {"/opt/x/../reelmark/bin/./reelmark", "/opt/reelmark/share/reelmark/win.wav"},
-    };
-    for (const auto &[executable, sound] : rows)
-        EXPECT_EQ(winSoundPathFor(executable), sound) << executable;
+    return dir.is_absolute() ? dir : prefix / dir;
+}
+
+TEST(WinSoundPath, isTheInstalledDataFolderSeenFromTheInstalledGame)
+{
+    const fs::path game = under(InstallPrefix, InstallBinDir) / "reelmark";
+    const fs::path sound = under(InstallPrefix, InstallDataDir) / "reelmark" / "win.wav";
+    EXPECT_EQ(winSoundPathFor(game), sound.lexically_normal()) << game;
+}
+
+TEST(WinSoundPath, movesWithTheWholeInstall)
+{
+    if (InstallBinDir.is_absolute() || InstallDataDir.is_absolute())
+        GTEST_SKIP() << "an install with an absolute folder cannot move";
+    for (const fs::path prefix : {"/usr", "/home/ann/.local", "/opt/x/../reelmark", "/"}) {
+        const fs::path sound = prefix / InstallDataDir / "reelmark" / "win.wav";
+        EXPECT_EQ(winSoundPathFor(prefix / InstallBinDir / "reelmark"), sound.lexically_normal()) << prefix;
+    }
+}
+
+TEST(WinSoundPath, isTheBuildTreesSoundSeenFromTheBuildTreesGame)
+{
+    EXPECT_EQ(winSoundPathFor(REELMARK_GAME_FILE), fs::path(REELMARK_WIN_SOUND_FILE));
 }
 
 TEST(WinSoundPath, followsTheRunningExecutable)
 {
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
-    EXPECT_EQ(WinSoundPath(), (self.parent_path().parent_path() / "share/reelmark/win.wav").string());
+    EXPECT_EQ(WinSoundPath(), winSoundPathFor(fs::canonical("/proc/self/exe")).string());
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "MainWindowFixture.h"
+#include "ui/FrmAbout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+using namespace reelmark;
+
+// The texts that show the version, as the player reads them in both windows.
+class VersionTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bothWindowsShowVersionOnePointZero();
+};
+
+void VersionTextsTest::bothWindowsShowVersionOnePointZero()
+{
+    MainWindowFixture f;
+    f.window.show();
+    QCOMPARE(f.element<QLabel>("Label13")->text(), QStringLiteral("Version 1.0"));
+
+    f.window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+    QWidget *about = f.window.aboutWindow();
+    QVERIFY(about != nullptr);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About REELMARK Version 1.0"));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Reelmark Version 1.0"));
+}
+
+QTEST_MAIN(VersionTextsTest)
+#include "VersionTextsTest.moc"
