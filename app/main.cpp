@@ -1,3 +1,4 @@
+#include "config/BuildConfig.h"
 #include "game/RandomSource.h"
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
@@ -9,6 +10,7 @@
 #include "ui/QtMessageSink.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
@@ -16,6 +18,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // One look on every desktop; the windows fix their own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Docks and task bars match the window to the desktop entry by this name, and show the same icon.
+    const QString appId = QString::fromLatin1(reelmark::AppId);
+    QGuiApplication::setDesktopFileName(appId);
+    QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/reelmark.svg"))));
 
     reelmark::ClockSeededRandom random = reelmark::ClockSeededRandom::fromClock();
     reelmark::QtMessageSink messages;
