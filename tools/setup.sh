@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   time bc
   fonts-liberation2 fonts-dejavu-core
+  debhelper lintian desktop-file-utils appstream librsvg2-bin qt6-wayland weston
 )
 
 missing=()
