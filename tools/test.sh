@@ -12,6 +12,10 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELMARK_WER
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
+# The Debian package, built as a packager would and judged as installed.
+bash tools/package.sh
+bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/check
+
 CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREELMARK_WERROR=ON \
   -DREELMARK_SANITIZE=ON -DREELMARK_FUZZ=ON -DREELMARK_BUILD_BENCHMARKS=OFF
 cmake --build build/asan -j "$jobs"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Judges a built Debian package of Reelmark: lintian, the desktop entry and
+# metainfo validators, the files in their places, and the unpacked game played
+# through a winning hand under Xvfb, finding its sound in Debian's games
+# layout. Any finding fails.
+#
+# Usage: check_package.sh <reelmark_*.deb> <work folder>   (its .changes beside it)
+set -euo pipefail
+
+deb=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+app_id=io.github.reelmark.Reelmark
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+changes=${deb%.deb}.changes
+[[ -f "$deb" && -f "$changes" ]] || fail "no $deb with its .changes"
+
+# lintian: errors and warnings fail; info tags are shown with their explanation.
+lintian --fail-on error,warning --display-info --info "$changes" | tee "$work/lintian.log" \
+  || fail "lintian found errors or warnings"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+for file in usr/games/reelmark usr/games/reelmark-par usr/share/games/reelmark/win.wav \
+  "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+  "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/man/man6/reelmark.6.gz \
+  usr/share/man/man1/reelmark-par.1.gz usr/share/doc/reelmark/copyright; do
+  [[ -f "$root/$file" ]] || fail "the package has no /$file"
+done
+[[ $(identify -format '%wx%h' "$root/usr/share/icons/hicolor/48x48/apps/$app_id.png") == 48x48 ]] \
+  || fail "the 48x48 icon is not 48 x 48 pixels"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ ", $depends," == *", fonts-liberation2,"* ]] || fail "Depends lacks fonts-liberation2: $depends"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+
+desktop_findings=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) \
+  || fail "desktop-file-validate: $desktop_findings"
+[[ -z "$desktop_findings" ]] || fail "desktop-file-validate: $desktop_findings"
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+  || fail "appstreamcli found errors, warnings or info"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/spin/hand_end_to_end.sh" \
+  "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \
+  || fail "the unpacked game did not play a winning hand with its sound"
+echo "PASS: the package"
