@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+bash tools/spdx-headers.sh --check
 
 jobs=$(nproc)
 
