@@ -47,6 +47,10 @@ class BadArguments(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertIn("--simulate", result.stdout)
 
+    def test_version_is_the_projects(self):
+        result = run("--version")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "reelmark-par 1.0\n", ""))
+
 
 class JsonReport(unittest.TestCase):
     @classmethod

@@ -35,10 +35,10 @@ std::variant<ParOptions, ArgumentError> parseParArguments(std::span<const std::s
             name = name.substr(0, equals);
         }
 
-        if (name == "--help" || name == "-h" || name == "--json") {
+        if (name == "--help" || name == "-h" || name == "--json" || name == "--version") {
             if (attached)
                 return ArgumentError{std::string(name) + " takes no value"};
-            (name == "--json" ? options.json : options.help) = true;
+            (name == "--json" ? options.json : name == "--version" ? options.version : options.help) = true;
             continue;
         }
         if (name != "--stake" && name != "--simulate" && name != "--seed")
@@ -100,6 +100,7 @@ std::string_view parUsage()
            "                    exact figures\n"
            "  --seed S          seed the random source with S (default: the clock)\n"
            "  -h, --help        show this help\n"
+           "      --version     show the version\n"
            "\n"
            "Exit status: 0 on success, 2 for invalid arguments.\n";
 }

@@ -12,6 +12,7 @@ namespace reelmark {
 // What the command line of reelmark-par asks for.
 struct ParOptions {
     bool help = false;
+    bool version = false;
     bool json = false;
     std::optional<int> stake;                  // one stake of 1 to 32; all stakes when empty
     std::optional<std::uint64_t> simulateHands; // play this many hands instead of the exact report

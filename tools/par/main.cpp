@@ -3,6 +3,7 @@
 #include "ParReport.h"
 #include "TextReport.h"
 
+#include "config/BuildConfig.h"
 #include "game/GameState.h"
 
 #include <chrono>
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
 
     if (options.help)
         std::cout << reelmark::parUsage();
+    else if (options.version)
+        std::cout << "reelmark-par " << reelmark::Version << '\n';
     else if (options.simulateHands)
         writeReport(reelmark::runSimulation(options.stake.value_or(reelmark::MaxStake), *options.simulateHands,
                                             options.seed.value_or(clockSeed())),
