@@ -45,6 +45,9 @@ while IFS= read -r file; do
   # A first line that must stay first: a shebang, an XML declaration or document type.
   if head -n 1 "$file" | grep -qE '^(#!|<\?xml|<!DOCTYPE)'; then
     { head -n 1 "$file"; printf '%s\n' "$header"; tail -n +2 "$file"; } >"$file.spdx"
+  elif [[ "$open" == '.\" ' ]]; then
+    # A blank line would be a blank line of the manual page.
+    { printf '%s\n' "$header"; cat "$file"; } >"$file.spdx"
   else
     { printf '%s\n\n' "$header"; cat "$file"; } >"$file.spdx"
   fi
