@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the game and its data live, in an install and in the build tree.
 #
 # The game finds its data by a path relative to its own executable, so an

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes LoadWave and PlayWave with libFuzzer, seeded from the test fixtures and
 # the game's win sound. Needs the sanitizer build with fuzz targets:
 #   CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DREELMARK_SANITIZE=ON \

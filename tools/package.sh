@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Reelmark's Debian package from this working tree, offline, with the
 # standard tools (dpkg-buildpackage, debhelper), into build/package/. The
 # package build runs no tests: tools/test.sh does.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Reelmark (installing what it needs) and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."

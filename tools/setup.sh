@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Reelmark needs to build, run and test, when any
 # is missing. Safe to run again: it does nothing when all are there.
 set -euo pipefail

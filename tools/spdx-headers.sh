@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the SPDX lines of the REUSE style at the top of every tracked source,
 # script, build file and text resource that lacks them. With --check it only
 # lists such files, and fails when there are any. Safe to run again.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Reelmark and runs every test (installing what it needs): the main
 # build with warnings as errors, then an AddressSanitizer + UBSan build with
 # clang, which also runs the fuzz targets briefly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/PictureBox.h"
 
 #include "ui/SunkenEdge.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's win sound: a bright rising arpeggio that rings out in
 // 0.6 s, as a 44.1 kHz mono 16-bit PCM WAVE file. Deterministic, so every
 // build makes the same bytes.

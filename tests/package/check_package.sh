@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Judges a built Debian package of Reelmark: lintian, the desktop entry and
 # metainfo validators, the files in their places, and the unpacked game played
 # through a winning hand under Xvfb, finding its sound in Debian's games

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The data folder as seen from the program folder, and the build tree's two
 # folders, for the layouts a packager may choose.
 # Run: cmake -P tests/package/install_layouts.cmake

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # This build installed into a folder of its own (DESTDIR), and the installed
 # game played through a winning hand: it must find its installed win sound.
 #

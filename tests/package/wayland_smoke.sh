@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a Wayland compositor of its own (a headless Weston), with no X
 # display at all, so it cannot fall back to X11: its window must reach the
 # compositor as a toplevel with the game's title and application id, be drawn,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the win sound against ALSA's file plugin over the null device (no
 // sound card, no real-time playing): loading, the hand-over of the buffer to
 // ALSA, and how soon PlayWave's wait ends once the device has finished.

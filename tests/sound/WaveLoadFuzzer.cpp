@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to LoadWave as a file, then plays whatever it left,
 // against a device that accepts every format and finishes at once. The
 // sanitizers catch any read outside the file's bytes or the samples held.

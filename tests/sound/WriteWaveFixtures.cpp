@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every test fixture, one file each, into a folder: the fuzzer's seeds.
 #include "WaveFixtures.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a hand asks of the window's displays: 684 symbols shown in cells and 76
 // showings of the credits, each painted at once.
 #include "UiFakes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the game's main window ("reelmark"), a blank Qt Widgets window
 // ("minimal"), a one-label window ("hello") or a main window with a menu bar
 // and a label in a named font ("menu"), and quits as soon as it has been

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the start-up of the game's window (process start to first paint)
 # against a blank Qt Widgets window, a one-label one and a main window with a
 # menu bar and a label in a named font, and compares their peak memory. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a hand takes and how busy it keeps the processor: with zero pauses
 // (the cost of the hand itself) and with the real pauses (the pacing of the
 // 135 frames against their nominal time, and the process's CPU time), on the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in an X server of its own, played as a player would: "Bet Max"
 # and "Spin" clicked through the X server until a hand wins. ALSA's default
 # device is routed to its file plugin, so the win sound's samples land in a
