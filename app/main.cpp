@@ -13,7 +13,6 @@
 #include "ui/QtMessageSink.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
@@ -21,10 +20,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // One look on every desktop; the windows fix their own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Docks and task bars match the window to the desktop entry by this name, and show the same icon.
-    const QString appId = QString::fromLatin1(reelmark::AppId);
-    QGuiApplication::setDesktopFileName(appId);
-    QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/reelmark.svg"))));
+    // Docks and task bars match the window to the desktop entry by this name; the entry's icon is the
+    // main window's own.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
 
     reelmark::ClockSeededRandom random = reelmark::ClockSeededRandom::fromClock();
     reelmark::QtMessageSink messages;
