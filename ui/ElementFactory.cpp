@@ -1,5 +1,6 @@
 #include "ui/ElementFactory.h"
 
+#include "ui/FocusRingButton.h"
 #include "ui/FontFaces.h"
 #include "ui/ImageControl.h"
 #include "ui/LineControl.h"
@@ -45,7 +46,7 @@ QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
 
 QPushButton *makeButton(const ElementRecord &e, QWidget *parent)
 {
-    auto *button = new QPushButton(toQString(e.text), parent);
+    auto *button = new FocusRingButton(toQString(e.text), parent);
     button->setFont(makeFont(e.font));
     // Neither the default (Enter) nor the cancel (Esc) button of its window.
     button->setAutoDefault(false);
