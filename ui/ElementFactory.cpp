@@ -74,7 +74,9 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
     case ElementKind::Image: {
         auto *image = new ImageControl(e.edge, parent);
         image->setGeometry(toQRect(e.box));
-        image->setPicture(artwork.stretched(e.picture, image->inside().size()));
+        image->setPicture([&artwork, picture = e.picture](QSize size, qreal ratio) {
+            return artwork.stretched(picture, size, ratio);
+        });
         widget = image;
         break;
     }
