@@ -270,6 +270,10 @@ void checkLabel(QWidget *area, QLabel *label, const Element &e, const QString &t
 
 void checkButton(QWidget *area, QPushButton *button, const Element &e, const QColor &background)
 {
+    QVERIFY2(button != nullptr, qPrintable(e.name));
+    QCOMPARE(button->text(), e.caption);
+    compareFont(button, e.font);
+    QCOMPARE(button->isEnabled(), e.enabled);
     const Shot with(area);
     // The button's edge on its box, the window's background just outside it.
     const QPoint middle = e.box.center();
@@ -338,6 +342,7 @@ void checkShape(const Shot &with, const Element &e, const QColor &background)
         for (const QPoint p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             QVERIFY2(with.all(p.x(), p.y(), background), qPrintable(e.name + ": corner " + where(with.at(p.x(), p.y()), p.x(), p.y())));
     } else {
+        // Along the top and bottom; the arrows' boxes reach the grid's left corners.
         for (int x = box.left(); x <= box.right(); ++x)
             for (int i = 0; i < w; ++i) {
                 QVERIFY2(with.all(x, box.top() + i, e.border) || x <= 232, qPrintable(e.name + ": " + where(with.at(x, box.top() + i), x, box.top() + i)));
@@ -393,27 +398,20 @@ void WindowDrawingTest::mainWindowElementIsDrawnAsDesigned()
         checkLabel(client, label, e, e.caption, designed::Blue);
         break;
     }
-    case Kind::Button: {
-        auto *button = qobject_cast<QPushButton *>(widget);
-        QVERIFY(button != nullptr);
-        QCOMPARE(button->text(), e.caption);
-        compareFont(button, e.font);
-        QCOMPARE(button->isEnabled(), e.enabled);
-        checkButton(client, button, e, designed::Blue);
+    case Kind::Button:
+        checkButton(client, qobject_cast<QPushButton *>(widget), e, designed::Blue);
         break;
-    }
     case Kind::PictureBox:
     case Kind::Image:
         checkPicture(client, widget, e);
         break;
     case Kind::Shape:
+        checkShape(shot, e, designed::Blue);
         if (e.fill.isValid()) {
-            checkShape(shot, e, designed::Blue);
             // The fill where nothing lies over it.
             const QPoint free = e.name == QStringLiteral("Shape1") ? QPoint(236, 70) : QPoint(540, 100);
             QCOMPARE(shot.at(free.x(), free.y()), e.fill);
         } else {
-            checkShape(shot, e, designed::Blue);
             // No fill: the tracks beneath show in the margin inside it.
             QCOMPARE(shot.at(236, 127), designed::Red);
         }
@@ -474,15 +472,9 @@ void WindowDrawingTest::aboutWindowElementIsDrawnAsDesigned()
         checkLabel(about, label, e, label->text(), designed::White);
         break;
     }
-    case Kind::Button: {
-        auto *button = qobject_cast<QPushButton *>(widget);
-        QVERIFY(button != nullptr);
-        QCOMPARE(button->text(), e.caption);
-        compareFont(button, e.font);
-        QCOMPARE(button->isEnabled(), e.enabled);
-        checkButton(about, button, e, designed::White);
+    case Kind::Button:
+        checkButton(about, qobject_cast<QPushButton *>(widget), e, designed::White);
         break;
-    }
     default:
         checkPicture(about, widget, e);
         break;
