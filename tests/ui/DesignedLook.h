@@ -45,6 +45,7 @@ struct Element {
     bool enabled = true;
     QPoint from; // lines only
     QPoint to;
+    QString pictureOf; // images: the pay-table box whose picture they show stretched
 };
 
 inline const QColor Blue{0x00, 0x00, 0xFF};
@@ -159,9 +160,10 @@ inline Element shape(QString name, QRect box, QColor border, int borderWidth, QC
     return e;
 }
 
-inline Element image(QString name, QRect box, Edge edge = Edge::None)
+inline Element image(QString name, QRect box, QString pictureOf = {}, Edge edge = Edge::None)
 {
     Element e = element(std::move(name), Kind::Image, box);
+    e.pictureOf = std::move(pictureOf);
     e.edge = edge;
     return e;
 }
@@ -246,7 +248,7 @@ inline const std::vector<Element> &mainWindow()
         any("Label9", {464, 344}),
         any("Label14", {496, 344}),
 
-        image("Image1", {8, 8, 153, 145}, Edge::Sunken),
+        image("Image1", {8, 8, 153, 145}, "Img1", Edge::Sunken),
         label("Label7", {64, 104, 97, 17}, {Face::Timpani, 13.5, true}, Red, Align::Centre, "Reelmark"),
         label("Label13", {64, 128, 97, 17}, {Face::MsSansSerif, 8.25}, WindowText, Align::Centre, "Version 1.0"),
 
@@ -283,8 +285,8 @@ inline const std::vector<Element> &aboutWindow()
 {
     using namespace detail;
     static const std::vector<Element> elements = {
-        image("imghelpFlag", {8, 8, 81, 89}),
-        image("imghelpBell", {392, 8, 97, 96}),
+        image("imghelpFlag", {8, 8, 81, 89}, "Img1"),
+        image("imghelpBell", {392, 8, 97, 96}, "Img6"),
         label("lblTitle", {96, 32, 289, 25}, {Face::MsSansSerif, 18, true, true}, Blue, Align::Centre,
               "Reelmark Version 1.0"),
         label("lblCredit", {96, 72, 289, 17}, {Face::MsSansSerif, 9.75}, WindowText, Align::Centre, {}),

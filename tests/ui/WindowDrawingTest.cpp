@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -297,11 +298,43 @@ void checkButton(QWidget *area, QPushButton *button, const Element &e, const QCo
     compareInkPlace(ink, expectedInk(e, e.caption, e.box), true, qPrintable(e.name));
 }
 
-void checkPicture(QWidget *area, QWidget *widget, const Element &e)
+// The ink of a picture, shown against hidden, within `box` and around it.
+Ink pictureInk(QWidget *area, QWidget *widget, const QRect &box)
 {
     const Shot with(area);
     const Shot without = shotWith(area, [widget](bool hide) { widget->setVisible(!hide); });
-    const Ink ink = inkOf(with, fromShot(without), e.box, QColor(), 12);
+    return inkOf(with, fromShot(without), box, QColor(), 12);
+}
+
+// A picture stretched from a pay-table box's: where the pay table's ink lies
+// in its 32-px picture, the stretched ink lies in the same share of the box.
+void checkStretchedFrom(QWidget *area, QWidget *widget, const Element &e, QWidget *mainClient)
+{
+    const Element &source = designed::mainElement(e.pictureOf);
+    const Ink small = pictureInk(mainClient, mainClient->findChild<QWidget *>(source.name), source.box);
+    const int edge = e.edge == designed::Edge::Sunken ? 2 : 0;
+    const QRectF inside = QRectF(e.box).adjusted(edge, edge, -edge, -edge);
+    const Ink ink = pictureInk(area, widget, inside.toRect());
+    const qreal sx = inside.width() / 32, sy = inside.height() / 32;
+    const QRectF share = small.bounds.translated(-QPointF(source.box.topLeft()));
+    const QRectF expected(inside.left() + share.left() * sx, inside.top() + share.top() * sy, share.width() * sx,
+                          share.height() * sy);
+    const QString message = QStringLiteral("%1: picture at %2,%3 %4x%5, stretched from %6 it belongs at %7,%8 %9x%10")
+                                .arg(e.name).arg(ink.bounds.left()).arg(ink.bounds.top()).arg(ink.bounds.width())
+                                .arg(ink.bounds.height()).arg(source.name).arg(expected.left()).arg(expected.top())
+                                .arg(expected.width()).arg(expected.height());
+    // The small picture's edges are known to a pixel, so to a pixel times the stretch.
+    const qreal slackX = sx, slackY = sy;
+    QVERIFY2(std::abs(ink.bounds.left() - expected.left()) <= slackX, qPrintable(message));
+    QVERIFY2(std::abs(ink.bounds.right() - expected.right()) <= slackX, qPrintable(message));
+    QVERIFY2(std::abs(ink.bounds.top() - expected.top()) <= slackY, qPrintable(message));
+    QVERIFY2(std::abs(ink.bounds.bottom() - expected.bottom()) <= slackY, qPrintable(message));
+}
+
+void checkPicture(QWidget *area, QWidget *widget, const Element &e, QWidget *mainClient)
+{
+    const Shot with(area);
+    const Ink ink = pictureInk(area, widget, e.box);
     QVERIFY2(ink.outside == 0, qPrintable(QStringLiteral("%1: %2 pixels drawn outside its box").arg(e.name).arg(ink.outside)));
     if (e.edge == designed::Edge::Sunken) {
         // A sunken edge: darker above and to the left than below and to the right.
@@ -321,6 +354,8 @@ void checkPicture(QWidget *area, QWidget *widget, const Element &e)
         return;
     }
     QVERIFY2(ink.pixels > 0, qPrintable(e.name + QStringLiteral(": no picture")));
+    if (!e.pictureOf.isEmpty())
+        checkStretchedFrom(area, widget, e, mainClient);
 }
 
 void checkShape(const Shot &with, const Element &e, const QColor &background)
@@ -403,7 +438,7 @@ void WindowDrawingTest::mainWindowElementIsDrawnAsDesigned()
         break;
     case Kind::PictureBox:
     case Kind::Image:
-        checkPicture(client, widget, e);
+        checkPicture(client, widget, e, client);
         break;
     case Kind::Shape:
         checkShape(shot, e, designed::Blue);
@@ -476,7 +511,7 @@ void WindowDrawingTest::aboutWindowElementIsDrawnAsDesigned()
         checkButton(about, qobject_cast<QPushButton *>(widget), e, designed::White);
         break;
     default:
-        checkPicture(about, widget, e);
+        checkPicture(about, widget, e, f.client());
         break;
     }
 }
