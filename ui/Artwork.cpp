@@ -58,11 +58,17 @@ Artwork::Artwork(qreal devicePixelRatio)
     : m_ratio(devicePixelRatio)
 {
     registerArtResources();
+    setDevicePixelRatio(devicePixelRatio);
+    for (const int side : {16, 32})
+        m_icon.addPixmap(render(Picture::Target, QSize(side, side), 1.0));
+}
+
+void Artwork::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    m_ratio = devicePixelRatio;
     for (const SymbolId symbol : AllSymbols)
         m_symbols[static_cast<std::size_t>(symbolNumber(symbol) - 1)] =
             render(static_cast<Picture>(symbolNumber(symbol)), naturalSize(symbol), m_ratio);
-    for (const int side : {16, 32})
-        m_icon.addPixmap(render(Picture::Target, QSize(side, side), 1.0));
 }
 
 const QPixmap &Artwork::symbol(SymbolId symbol) const
@@ -70,11 +76,11 @@ const QPixmap &Artwork::symbol(SymbolId symbol) const
     return m_symbols[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
 }
 
-QPixmap Artwork::stretched(Picture picture, QSize size) const
+QPixmap Artwork::stretched(Picture picture, QSize size, qreal devicePixelRatio) const
 {
     if (picture == Picture::None)
         return {};
-    return render(picture, size, m_ratio);
+    return render(picture, size, devicePixelRatio);
 }
 
 QSize Artwork::naturalSize(SymbolId symbol)

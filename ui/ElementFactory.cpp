@@ -3,6 +3,7 @@
 
 #include "ui/ElementFactory.h"
 
+#include "ui/FocusRingButton.h"
 #include "ui/FontFaces.h"
 #include "ui/ImageControl.h"
 #include "ui/LineControl.h"
@@ -48,7 +49,7 @@ QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
 
 QPushButton *makeButton(const ElementRecord &e, QWidget *parent)
 {
-    auto *button = new QPushButton(toQString(e.text), parent);
+    auto *button = new FocusRingButton(toQString(e.text), parent);
     button->setFont(makeFont(e.font));
     // Neither the default (Enter) nor the cancel (Esc) button of its window.
     button->setAutoDefault(false);
@@ -76,7 +77,9 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
     case ElementKind::Image: {
         auto *image = new ImageControl(e.edge, parent);
         image->setGeometry(toQRect(e.box));
-        image->setPicture(artwork.stretched(e.picture, image->inside().size()));
+        image->setPicture([&artwork, picture = e.picture](QSize size, qreal ratio) {
+            return artwork.stretched(picture, size, ratio);
+        });
         widget = image;
         break;
     }

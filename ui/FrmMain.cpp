@@ -211,6 +211,34 @@ void FrmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool FrmMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        drawSymbolsAtTheScreensRatio();
+    return QMainWindow::event(event);
+}
+
+void FrmMain::drawSymbolsAtTheScreensRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, m_artwork.devicePixelRatio()))
+        return;
+    // Every box that shows a symbol shares the artwork's pixmap: it is known by that pixmap's key.
+    std::array<qint64, SymbolCount> oldKeys{};
+    for (const SymbolId symbol : AllSymbols)
+        oldKeys[static_cast<std::size_t>(symbolNumber(symbol) - 1)] = m_artwork.symbol(symbol).cacheKey();
+    m_artwork.setDevicePixelRatio(ratio);
+    for (PictureBox *box : m_client->findChildren<PictureBox *>()) {
+        for (const SymbolId symbol : AllSymbols) {
+            if (box->picture().cacheKey() == oldKeys[static_cast<std::size_t>(symbolNumber(symbol) - 1)]) {
+                box->setPicture(m_artwork.symbol(symbol));
+                box->update();
+                break;
+            }
+        }
+    }
+}
+
 void FrmMain::showAbout()
 {
     // One About window at most: a hidden one is shown again where it was left;

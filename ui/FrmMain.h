@@ -65,8 +65,11 @@ public:
 protected:
     // The title bar's close box quits, as "Quit" does.
     void closeEvent(QCloseEvent *event) override;
+    // On a screen of another pixel ratio the symbols are drawn again.
+    bool event(QEvent *event) override;
 
 private:
+    void drawSymbolsAtTheScreensRatio();
     void buildElements(QWidget *client);
     void buildMenus();
     void startUp();

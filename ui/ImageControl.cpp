@@ -5,7 +5,10 @@
 
 #include "ui/SunkenEdge.h"
 
+#include <QEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace reelmark {
 
@@ -14,6 +17,22 @@ ImageControl::ImageControl(Edge edge, QWidget *parent)
     , m_edge(edge)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageControl::setPicture(Drawer draw)
+{
+    m_draw = std::move(draw);
+    m_picture = m_draw(inside().size(), devicePixelRatioF());
+}
+
+bool ImageControl::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && m_draw
+        && !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF())) {
+        m_picture = m_draw(inside().size(), devicePixelRatioF());
+        update();
+    }
+    return QWidget::event(event);
 }
 
 QRect ImageControl::inside() const

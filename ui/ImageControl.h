@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace reelmark {
 
 // A windowless picture stretched to its box: it takes no input, and where the
@@ -18,16 +20,22 @@ class ImageControl final : public QWidget {
 public:
     ImageControl(Edge edge, QWidget *parent);
 
-    // `picture` must already be drawn at the size of inside().
-    void setPicture(const QPixmap &picture) { m_picture = picture; }
+    // Draws the picture for a size in logical pixels at a device pixel ratio.
+    using Drawer = std::function<QPixmap(QSize size, qreal ratio)>;
+
+    // Draws the picture at the size of inside() now, and again when the
+    // window moves to a screen of another pixel ratio.
+    void setPicture(Drawer draw);
     const QPixmap &picture() const { return m_picture; }
     QRect inside() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Edge m_edge;
+    Drawer m_draw;
     QPixmap m_picture;
 };
 

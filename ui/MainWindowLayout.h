@@ -96,10 +96,13 @@ constexpr ElementRecord line(std::string_view name, Point from, Point to)
     e.kind = ElementKind::Line;
     e.from = from;
     e.to = to;
-    // The box holds the 2-px pen around both ends.
-    const int left = std::min(from.x, to.x) - 1;
-    const int top = std::min(from.y, to.y) - 1;
-    e.box = {left, top, std::max(from.x, to.x) + 2 - left, std::max(from.y, to.y) + 2 - top};
+    // The box holds the 2-px pen around both ends, cut to the grid square:
+    // the pen's corners at the square's corners must not show outside it.
+    const int left = std::max(std::min(from.x, to.x) - 1, GridSquare.x);
+    const int top = std::max(std::min(from.y, to.y) - 1, GridSquare.y);
+    const int right = std::min(std::max(from.x, to.x) + 2, GridSquare.x + GridSquare.width);
+    const int bottom = std::min(std::max(from.y, to.y) + 2, GridSquare.y + GridSquare.height);
+    e.box = {left, top, right - left, bottom - top};
     e.foreground = Red;
     e.borderWidth = 2;
     return e;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct Situation {
     std::int16_t creBet;
     std::int16_t lastBet;
     ControlAvailability availability;
+
+    friend void PrintTo(const Situation &s, std::ostream *os) { *os << s.name; }
 };
 
 class Situations : public ::testing::TestWithParam<Situation> {};

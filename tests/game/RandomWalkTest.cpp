@@ -54,6 +54,10 @@ TEST(RandomWalk, legalActionsKeepEveryInvariantAndTheCreditsAddUp)
     ClockSeededRandom random(271828);
     Game game;
     int lastSpreadStake = 0;
+    // The player's own record of the stake: credits bet since the last hand,
+    // and what the last hand staked (a spin with no new bet stakes it again).
+    int betSinceHand = 0;
+    int lastHandStake = 0;
     int hands = 0;
     int wins = 0;
     int outOfMoney = 0;
@@ -77,21 +81,26 @@ TEST(RandomWalk, legalActionsKeepEveryInvariantAndTheCreditsAddUp)
         const int bank = game.state.TotCred + game.state.CreBet;
         switch (action) {
         case Action::BetOne:
-            if (game.PlaceBetOne())
-                lastSpreadStake = game.state.CreBet;
-            else
+            if (game.PlaceBetOne()) {
+                ++betSinceHand;
+                lastSpreadStake = betSinceHand;
+            } else {
                 ++outOfMoney;
+            }
             ASSERT_EQ(game.state.TotCred + game.state.CreBet, bank);
             break;
         case Action::BetMax:
             game.PlaceBetMax();
+            betSinceHand = MaxStake;
             lastSpreadStake = MaxStake;
             ASSERT_EQ(game.state.TotCred + game.state.CreBet, bank);
             break;
         case Action::Spin: {
-            const int stake = game.state.CreBet > 0 ? game.state.CreBet : game.state.LastBet;
-            if (game.state.CreBet == 0)
-                lastSpreadStake = game.state.LastBet;
+            const int stake = betSinceHand > 0 ? betSinceHand : lastHandStake;
+            ASSERT_GT(stake, 0) << "Spin offered with nothing to stake";
+            lastSpreadStake = stake;
+            lastHandStake = stake;
+            betSinceHand = 0;
             const SpinResult result = HeadlessSpin(game, random);
             ASSERT_GE(result.Payout, 0);
             ASSERT_LE(result.Payout, MaxPayout);
@@ -103,6 +112,8 @@ TEST(RandomWalk, legalActionsKeepEveryInvariantAndTheCreditsAddUp)
         }
         case Action::NewGame:
             game.NewGame();
+            betSinceHand = 0;
+            lastHandStake = 0;
             ++newGames;
             ASSERT_EQ(game.state.TotCred, StartingCredits);
             break;

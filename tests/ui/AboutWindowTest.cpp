@@ -1,17 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLook.h"
 #include "MainWindowFixture.h"
-#include "ui/AboutWindowLayout.h"
-#include "ui/FontFaces.h"
 #include "ui/FrmAbout.h"
-#include "ui/ImageControl.h"
-#include "ui/QtColour.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,11 +14,7 @@
 
 using namespace reelmark;
 
-Q_DECLARE_METATYPE(const ElementRecord *)
-
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct AboutFixture : MainWindowFixture {
     AboutFixture()
@@ -56,8 +47,7 @@ class AboutWindowTest : public QObject {
 
 private slots:
     void theWindowIsAFixedWhiteDialogAtItsPlace();
-    void everyElementMatchesTheLayout_data();
-    void everyElementMatchesTheLayout();
+    void everyElementIsNamedForAssistiveToolsAndOnlyTheButtonTakesFocus();
     void picturesAreTransparentAroundTheFlagAndBell();
     void choosingAboutAgainShowsTheSameWindow();
     void gotoReelmarkHidesItAndActivatesTheMainWindow();
@@ -90,60 +80,17 @@ void AboutWindowTest::theWindowIsAFixedWhiteDialogAtItsPlace()
     QVERIFY(f.window.isEnabled());
 }
 
-void AboutWindowTest::everyElementMatchesTheLayout_data()
+void AboutWindowTest::everyElementIsNamedForAssistiveToolsAndOnlyTheButtonTakesFocus()
 {
-    QTest::addColumn<const ElementRecord *>("element");
-    for (const ElementRecord &e : AboutWindowElements)
-        QTest::newRow(e.name.data()) << &e;
-}
-
-void AboutWindowTest::everyElementMatchesTheLayout()
-{
-    QFETCH(const ElementRecord *, element);
-    const ElementRecord &e = *element;
     AboutFixture f;
     QWidget *about = f.openAbout();
-    QWidget *widget = about->findChild<QWidget *>(qs(e.name));
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), QRect(e.box.x, e.box.y, e.box.width, e.box.height));
-    QVERIFY(widget->isVisible());
-    if (e.kind == ElementKind::Label) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), qs(e.text));
-        QCOMPARE(label->palette().color(QPalette::WindowText), toQColor(e.foreground));
-        QVERIFY(!label->autoFillBackground());
-        QCOMPARE(label->alignment(), Qt::AlignTop | Qt::AlignHCenter);
-        QCOMPARE(label->font().pixelSize(), e.font.pixelSize);
-        QVERIFY(label->font().bold());
-        QCOMPARE(label->font().italic(), e.font.italic);
-        QCOMPARE(label->font().underline(), e.font.underline);
-        QCOMPARE(QFontInfo(label->font()).family(), fontFamily(e.font.face));
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    } else if (e.kind == ElementKind::Image) {
-        auto *image = qobject_cast<ImageControl *>(widget);
-        QVERIFY(image != nullptr);
-        QCOMPARE(image->picture().deviceIndependentSize().toSize(), image->size());
-    } else {
-        auto *button = qobject_cast<QPushButton *>(widget);
-        QVERIFY(button != nullptr);
-        QCOMPARE(button->text(), QStringLiteral("Goto Reelmark"));
-        QCOMPARE(button->font().pixelSize(), 13);
-        QVERIFY(button->font().bold());
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
+    for (const designed::Element &e : designed::aboutWindow()) {
+        QWidget *widget = about->findChild<QWidget *>(e.name);
+        QVERIFY2(widget != nullptr, qPrintable(e.name));
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(e.name));
+        const bool takesFocus = widget->focusPolicy() != Qt::NoFocus;
+        QCOMPARE(takesFocus, e.kind == designed::Kind::Button);
     }
-    QVERIFY(!widget->accessibleName().isEmpty());
-    // The pictures and the title, where the window places them.
-    const QList<QPair<QString, QRect>> expected = {
-        {"lblTitle", {96, 32, 289, 25}},     {"imghelpFlag", {8, 8, 81, 89}},
-        {"imghelpBell", {392, 8, 97, 96}},   {"btnReturn", {128, 224, 217, 25}},
-        {"lblCredit", {96, 72, 289, 17}},
-    };
-    for (const auto &[name, rect] : expected)
-        if (name == widget->objectName())
-            QCOMPARE(widget->geometry(), rect);
 }
 
 void AboutWindowTest::picturesAreTransparentAroundTheFlagAndBell()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLook.h"
 #include "MainWindowFixture.h"
 #include "game/LineBetColour.h"
 #include "ui/MainWindowLayout.h"
@@ -30,8 +31,9 @@ struct ShownFixture : MainWindowFixture {
     bool enabled(std::string_view button) const { return element<QPushButton>(button)->isEnabled(); }
     QColor indicatorOnScreen(int payline) const
     {
-        const Box box = findElement(IndicatorNames[static_cast<std::size_t>(payline - 1)])->box;
-        return ClientShot(client()).at(box.x + 3, box.y + 3);
+        const std::string_view name = IndicatorNames[static_cast<std::size_t>(payline - 1)];
+        const QRect box = designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
+        return ClientShot(client()).at(box.x() + 3, box.y() + 3);
     }
 };
 

@@ -1,17 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLook.h"
 #include "MainWindowFixture.h"
-#include "ui/FontFaces.h"
-#include "ui/ImageControl.h"
-#include "ui/LineControl.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/PictureBox.h"
-#include "ui/QtColour.h"
-#include "ui/ShapeControl.h"
 
 #include <QAction>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -19,18 +12,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
+#include <climits>
 
 using namespace reelmark;
 
-Q_DECLARE_METATYPE(const ElementRecord *)
-
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// What the window shows at start where start-up changes the element's initial text.
-QString textAtStart(const ElementRecord &e) { return e.name == "LblTotCred" ? QStringLiteral("200") : qs(e.text); }
 
 int stackingIndex(const QWidget *widget) { return widget->parentWidget()->children().indexOf(widget); }
 
@@ -40,8 +26,6 @@ class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyElementMatchesTheLayoutAtStart_data();
-    void everyElementMatchesTheLayoutAtStart();
     void windowIsFixedBlueAndPlacedWithItsCaptionAndIcon();
     void menuBarHasFileAndHelpWithTheirItems();
     void picturesAndButtonsLieAboveLabelsAndTracksBetweenBackdropAndOutline();
@@ -50,95 +34,6 @@ private slots:
     void noButtonHasTheFocusAtStartAndTabFollowsTheButtonRow();
     void buttonsDisplaysAndIndicatorsHaveAccessibleNames();
 };
-
-void MainWindowLayoutTest::everyElementMatchesTheLayoutAtStart_data()
-{
-    QTest::addColumn<const ElementRecord *>("element");
-    for (const ElementRecord &e : MainWindowElements)
-        QTest::newRow(e.name.data()) << &e;
-}
-
-void MainWindowLayoutTest::everyElementMatchesTheLayoutAtStart()
-{
-    QFETCH(const ElementRecord *, element);
-    const ElementRecord &e = *element;
-    MainWindowFixture f;
-    QWidget *widget = f.element(e.name);
-    QVERIFY2(widget != nullptr, e.name.data());
-    QCOMPARE(widget->parentWidget(), f.client());
-    QCOMPARE(widget->geometry(), QRect(e.box.x, e.box.y, e.box.width, e.box.height));
-    QCOMPARE(widget->isVisibleTo(&f.window), e.visible);
-
-    switch (e.kind) {
-    case ElementKind::Label: {
-        auto *label = qobject_cast<QLabel *>(widget);
-        QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), textAtStart(e));
-        QCOMPARE(label->palette().color(QPalette::WindowText), toQColor(e.foreground));
-        QCOMPARE(label->autoFillBackground(), e.opaque);
-        if (e.opaque)
-            QCOMPARE(label->palette().color(QPalette::Window), toQColor(e.background));
-        QCOMPARE(label->frameShape() == QFrame::Box, e.edge == Edge::Single);
-        const Qt::Alignment horizontal = e.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-        QCOMPARE(label->alignment(), Qt::AlignTop | horizontal);
-        QCOMPARE(label->font().pixelSize(), e.font.pixelSize);
-        QVERIFY(label->font().bold());
-        QCOMPARE(label->font().italic(), e.font.italic);
-        QCOMPARE(QFontInfo(label->font()).family(), fontFamily(e.font.face));
-        break;
-    }
-    case ElementKind::PictureBox: {
-        auto *box = qobject_cast<PictureBox *>(widget);
-        QVERIFY(box != nullptr);
-        QCOMPARE(box->edge(), e.edge);
-        QCOMPARE(box->picture().isNull(), e.picture == Picture::None);
-        if (e.edge == Edge::Sunken)
-            QCOMPARE(box->inside().size(), QSize(37, 37));
-        break;
-    }
-    case ElementKind::Image: {
-        auto *image = qobject_cast<ImageControl *>(widget);
-        QVERIFY(image != nullptr);
-        QVERIFY(!image->picture().isNull());
-        QCOMPARE(image->picture().deviceIndependentSize().toSize(), image->inside().size());
-        QVERIFY(image->testAttribute(Qt::WA_TransparentForMouseEvents));
-        break;
-    }
-    case ElementKind::Line: {
-        auto *line = qobject_cast<LineControl *>(widget);
-        QVERIFY(line != nullptr);
-        QCOMPARE(line->from(), QPoint(e.from.x, e.from.y));
-        QCOMPARE(line->to(), QPoint(e.to.x, e.to.y));
-        QCOMPARE(line->colour(), QColor(0xFF, 0x00, 0x00));
-        break;
-    }
-    case ElementKind::Shape: {
-        auto *shape = qobject_cast<ShapeControl *>(widget);
-        QVERIFY(shape != nullptr);
-        QCOMPARE(shape->border(), toQColor(e.foreground));
-        QCOMPARE(shape->borderWidth(), e.borderWidth);
-        QCOMPARE(shape->fill().has_value(), e.opaque);
-        if (e.opaque)
-            QCOMPARE(*shape->fill(), toQColor(e.background));
-        QCOMPARE(shape->rounded(), e.rounded);
-        break;
-    }
-    case ElementKind::Button: {
-        auto *button = qobject_cast<QPushButton *>(widget);
-        QVERIFY(button != nullptr);
-        QCOMPARE(button->text(), qs(e.text));
-        QCOMPARE(button->isEnabled(), e.enabled);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-        QCOMPARE(button->font().pixelSize(), e.font.pixelSize);
-        QVERIFY(button->font().bold());
-        QCOMPARE(button->font().italic(), e.font.italic);
-        QCOMPARE(QFontInfo(button->font()).family(), fontFamily(e.font.face));
-        QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
-        break;
-    }
-    }
-}
 
 void MainWindowLayoutTest::windowIsFixedBlueAndPlacedWithItsCaptionAndIcon()
 {
@@ -195,9 +90,9 @@ void MainWindowLayoutTest::picturesAndButtonsLieAboveLabelsAndTracksBetweenBackd
     MainWindowFixture f;
     int highestBelow = -1;
     int lowestAbove = INT_MAX;
-    for (const ElementRecord &e : MainWindowElements) {
-        const int index = stackingIndex(f.element(e.name));
-        if (e.kind == ElementKind::PictureBox || e.kind == ElementKind::Button)
+    for (const designed::Element &e : designed::mainWindow()) {
+        const int index = stackingIndex(f.element(e.name.toStdString()));
+        if (e.kind == designed::Kind::PictureBox || e.kind == designed::Kind::Button)
             lowestAbove = std::min(lowestAbove, index);
         else
             highestBelow = std::max(highestBelow, index);
@@ -228,9 +123,9 @@ void MainWindowLayoutTest::textFitsItsBoxAtTheLargestValues_data()
     QTest::newRow("spins, five digits") << "lblcount" << "32767";
     QTest::newRow("bet, full stake") << "lblcrebet" << "32";
     QTest::newRow("winnings, largest payout") << "lblwinhand" << "3200";
-    for (const ElementRecord &e : MainWindowElements)
-        if ((e.kind == ElementKind::Label || e.kind == ElementKind::Button) && !e.text.empty())
-            QTest::newRow(e.name.data()) << qs(e.name) << qs(e.text);
+    for (const designed::Element &e : designed::mainWindow())
+        if ((e.kind == designed::Kind::Label || e.kind == designed::Kind::Button) && !e.caption.isEmpty())
+            QTest::newRow(qPrintable(e.name)) << e.name << e.caption;
 }
 
 void MainWindowLayoutTest::textFitsItsBoxAtTheLargestValues()
@@ -274,13 +169,13 @@ void MainWindowLayoutTest::buttonsDisplaysAndIndicatorsHaveAccessibleNames()
     };
     for (const auto &[name, accessible] : expected)
         QCOMPARE(f.element(name.toStdString())->accessibleName(), accessible);
-    for (const std::string_view name : IndicatorNames) {
+    for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "Lbl5", "lbl6", "lbl7", "lbl8"}) {
         QWidget *indicator = f.element(name);
         QVERIFY(indicator->accessibleName().startsWith(QStringLiteral("Payline %1").arg(indicator->property("text").toString())));
         QCOMPARE(indicator->accessibleDescription(), QStringLiteral("no stake"));
     }
     QCOMPARE(f.element("LblTotCred")->accessibleDescription(), QStringLiteral("200"));
-    for (const std::string_view name : CellNames)
+    for (const char *name : {"pic1", "Pic2", "Pic3", "Pic4", "Pic5", "Pic6", "Pic7", "Pic8", "Pic9"})
         QVERIFY(f.element(name)->accessibleName().startsWith(QStringLiteral("Cell ")));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLook.h"
 #include "MainWindowFixture.h"
 #include "game/LineBetColour.h"
 #include "ui/MainWindowLayout.h"
@@ -26,8 +27,7 @@ const QColor Grey(0xC0, 0xC0, 0xC0);
 
 QRect boxOf(std::string_view name)
 {
-    const Box b = findElement(name)->box;
-    return QRect(b.x, b.y, b.width, b.height);
+    return designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
 }
 
 // Counts the paint events that reach one widget.
@@ -195,12 +195,15 @@ void MainWindowPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
 void MainWindowPaintTest::payTableCopiesShareTheirSourcePicture()
 {
     MainWindowFixture f;
-    for (const ElementRecord &e : MainWindowElements) {
-        if (e.kind != ElementKind::PictureBox || e.picture == Picture::None)
-            continue;
-        const std::string_view source = SymbolSourceNames[static_cast<std::size_t>(static_cast<int>(e.picture) - 1)];
-        QCOMPARE(f.element<PictureBox>(e.name)->picture().cacheKey(), f.element<PictureBox>(source)->picture().cacheKey());
-    }
+    // Each pay-table picture and the source box of its symbol, row by row.
+    const QList<QPair<const char *, const char *>> copies = {
+        {"Picture3", "Img1"},  {"Picture4", "Img1"},  {"Picture5", "Img2"},  {"Picture6", "Img2"},
+        {"Picture14", "Img6"}, {"Picture15", "Img6"}, {"Picture7", "Img3"},  {"Picture8", "Img3"},
+        {"Picture9", "Img4"},  {"Picture10", "Img4"}, {"Picture11", "Img5"}, {"Picture12", "Img5"},
+        {"Picture1", "Img5"},  {"Picture13", "Img5"}, {"Picture2", "Img5"},
+    };
+    for (const auto &[copy, source] : copies)
+        QCOMPARE(f.element<PictureBox>(copy)->picture().cacheKey(), f.element<PictureBox>(source)->picture().cacheKey());
 }
 
 void MainWindowPaintTest::artworkIsDrawnAtTheScreensPixelRatio()

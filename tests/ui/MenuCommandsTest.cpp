@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HandsWithoutAnimation.h"
+#include "DesignedLook.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/PictureBox.h"
@@ -100,8 +101,8 @@ void expectFreshGameOnScreen(const ShownFixture &f)
     QVERIFY(f.enabled("BtnBetMax"));
     const ClientShot shot(f.client());
     for (const std::string_view name : IndicatorNames) {
-        const Box box = findElement(name)->box;
-        QCOMPARE(shot.at(box.x + 3, box.y + 3), Grey);
+        const QRect box = designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
+        QCOMPARE(shot.at(box.x() + 3, box.y() + 3), Grey);
     }
 }
 
@@ -163,11 +164,11 @@ void MenuCommandsTest::newGameFromStartShowsTheSpinCountAndGreysIndicatorsFiveTo
 {
     ShownFixture f;
     QCOMPARE(f.text("lblcount"), QString());
-    const Box lbl5 = findElement("Lbl5")->box;
-    QCOMPARE(ClientShot(f.client()).at(lbl5.x + 3, lbl5.y + 3), QColor(Qt::white));
+    const QRect lbl5 = designed::mainElement("Lbl5").box;
+    QCOMPARE(ClientShot(f.client()).at(lbl5.x() + 3, lbl5.y() + 3), QColor(Qt::white));
     f.action("MnuGame")->trigger();
     QCOMPARE(f.text("lblcount"), QStringLiteral("0"));
-    QCOMPARE(ClientShot(f.client()).at(lbl5.x + 3, lbl5.y + 3), Grey);
+    QCOMPARE(ClientShot(f.client()).at(lbl5.x() + 3, lbl5.y() + 3), Grey);
     QCOMPARE(f.text("LblTotCred"), QStringLiteral("200"));
 }
 

@@ -223,7 +223,7 @@ private slots:
     void winningsStayAsTheyWereDuringTheAnimation();
     void missingSoundIsReportedFirstAndTheHandStillPlays();
     void quitDuringTheWinSoundEndsTheHandThere();
-    void newGameDuringTheWinSoundLeavesTheButtonsToTheFreshGame();
+    void theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt();
     void noHandStartsWhileTheWinSoundPlays();
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp_data();
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp();
@@ -488,20 +488,14 @@ void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
     QVERIFY(!table.sequence.isPlaying());
 }
 
-void SpinSequenceTest::newGameDuringTheWinSoundLeavesTheButtonsToTheFreshGame()
+void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
 {
     Table table;
     table.finals = CherryGrid;
     table.game.PlaceBetMax();
-    // The window's New Game while a hand plays: the game and displays are
-    // reset, the buttons are left to the hand.
-    table.sound.duringPlay = [&] {
-        table.game.NewGame();
-        table.display.showSpinCount(0);
-        table.display.showCredits(table.game.state.TotCred);
-        table.display.setWinningsVisible(false);
-        table.display.showBet(0);
-    };
+    // Whatever changes the game while the sound plays (New Game, for one),
+    // the buttons follow the game as it then is, not as the hand left it.
+    table.sound.duringPlay = [&] { table.game.NewGame(); };
 
     table.sequence.playHand();
 
@@ -510,7 +504,6 @@ void SpinSequenceTest::newGameDuringTheWinSoundLeavesTheButtonsToTheFreshGame()
                                               button(GameButton::Bet1, true),
                                               button(GameButton::BetMax, true)});
     QCOMPARE(table.game.state.TotCred, StartingCredits);
-    QVERIFY(!table.display.winningsVisible);
 }
 
 void SpinSequenceTest::noHandStartsWhileTheWinSoundPlays()

@@ -5,7 +5,10 @@
 # and "Spin" clicked through the X server until a hand wins. ALSA's default
 # device is routed to its file plugin, so the win sound's samples land in a
 # file. Checks the screen (symbols in the grid, the winnings display), the
-# samples, and that Quit ends the program with status 0.
+# samples, and that Quit ends the program with status 0. Before that, one hand
+# is played under a burst of clicks on "Spin" and key presses, which the
+# window system queues while the hand holds the game: the spin display must
+# then show that exactly one hand was played.
 #
 # Usage: hand_end_to_end.sh <reelmark executable> <win.wav> <work folder>
 # Run it under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
@@ -96,6 +99,72 @@ bet1_look() {
   convert "$work/look.png" -crop "105x65+$((ox + 16))+$((oy + 304))" +repage rgb:- | md5sum
 }
 
+# Waits until "Bet 1" no longer looks as it did when disabled: the hand has
+# ended, after its win sound if any.
+await_hand_end() {
+  local disabled=$1 what=$2
+  for _ in $(seq 1 100); do
+    [[ $(bet1_look) != "$disabled" ]] && return 0
+    sleep 0.2
+  done
+  fail "$what did not end within 20 s"
+}
+
+# What the spin display shows now, as a checksum of its pixels.
+spins_look() {
+  import -window "$window" "$work/spins.png"
+  convert "$work/spins.png" -crop "41x17+$((ox + 64))+$((oy + 280))" +repage rgb:- | md5sum
+}
+
+# One hand after New Game: the spin display then shows "1".
+xdotool key --clearmodifiers ctrl+n
+sleep 0.3
+click 180 336
+sleep 0.3
+disabled=$(bet1_look)
+click 320 336
+await_hand_end "$disabled" "the first hand"
+sleep 0.3
+one_hand=$(spins_look)
+
+# The same again, now with clicks on "Spin" and presses of Space and Enter
+# (which would press the focused button) while the grid spins. None of them
+# may start a hand: once this hand has ended, and time enough for another to
+# have started and ended, the spin display still shows "1". A winning hand
+# lets the queued input in while its sound plays and every button is
+# disabled; a losing one enables "Spin" at once, so hands are played until a
+# losing one has been tried.
+lost=0
+for attempt in $(seq 1 8); do
+  xdotool key --clearmodifiers ctrl+n
+  sleep 0.3
+  [[ $(spins_look) != "$one_hand" ]] || fail "New Game left the spin display as it was"
+  : >"$played"
+  click 180 336
+  sleep 0.3
+  disabled=$(bet1_look)
+  click 320 336
+  sleep 0.1
+  for _ in $(seq 1 5); do
+    click 320 336
+    xdotool key --clearmodifiers space Return
+    sleep 0.1
+  done
+  await_hand_end "$disabled" "hand $attempt under a burst of input"
+  sleep 3
+  [[ $(bet1_look) != "$disabled" ]] || fail "a hand is running after the burst of input in hand $attempt"
+  [[ $(spins_look) == "$one_hand" ]] || fail "the burst of input in hand $attempt played more than one hand"
+  if [[ ! -s "$played" ]]; then
+    lost=$attempt
+    break
+  fi
+done
+((lost > 0)) || fail "every hand under a burst of input won (8 hands)"
+echo "one hand played under a burst of queued input, each of $lost hands"
+xdotool key --clearmodifiers ctrl+n
+sleep 0.3
+: >"$played"
+
 won=0
 for hand in $(seq 1 12); do
   # Six lost hands at a stake of 32 leave too little for "Bet Max": start again.
@@ -116,11 +185,7 @@ for hand in $(seq 1 12); do
   done
   wait "${shots[@]}"
   # Every hand ends with "Bet 1" enabled: after the win sound, if any.
-  for _ in $(seq 1 100); do
-    [[ $(bet1_look) != "$disabled" ]] && break
-    sleep 0.2
-  done
-  [[ $(bet1_look) != "$disabled" ]] || fail "hand $hand did not end within 20 s"
+  await_hand_end "$disabled" "hand $hand"
   if [[ -s "$played" ]]; then
     won=$hand
     break
