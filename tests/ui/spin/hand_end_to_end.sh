@@ -93,18 +93,20 @@ for cell in "${cells[@]}"; do
 done
 [[ $(count_colour start '#FF00FF' 177 25 152 264) == 0 ]] || fail "winnings caption shown before the first hand"
 
-# What "Bet 1" looks like now, as a checksum of its pixels.
-bet1_look() {
+# What "Bet 1" (or "Bet Max") looks like now, as a checksum of its pixels.
+button_look() {
   import -window "$window" "$work/look.png"
-  convert "$work/look.png" -crop "105x65+$((ox + 16))+$((oy + 304))" +repage rgb:- | md5sum
+  convert "$work/look.png" -crop "105x65+$((ox + $1))+$((oy + 304))" +repage rgb:- | md5sum
 }
+bet1_look() { button_look 16; }
+bet_max_look() { button_look 128; }
 
-# Waits until "Bet 1" no longer looks as it did when disabled: the hand has
-# ended, after its win sound if any.
+# Waits until a button ("Bet 1" unless named) no longer looks as it did when
+# disabled: the hand has ended, after its win sound if any.
 await_hand_end() {
-  local disabled=$1 what=$2
+  local disabled=$1 what=$2 look=${3:-bet1_look}
   for _ in $(seq 1 100); do
-    [[ $(bet1_look) != "$disabled" ]] && return 0
+    [[ $($look) != "$disabled" ]] && return 0
     sleep 0.2
   done
   fail "$what did not end within 20 s"
@@ -133,16 +135,18 @@ one_hand=$(spins_look)
 # have started and ended, the spin display still shows "1". A winning hand
 # lets the queued input in while its sound plays and every button is
 # disabled; a losing one enables "Spin" at once, so hands are played until a
-# losing one has been tried.
+# losing one has been tried. They stake 1 credit, on payline 1 alone, so that
+# most of them lose (at 32 credits more than two in three hands win). "Bet Max"
+# is disabled from that first credit until the hand has ended.
 lost=0
 for attempt in $(seq 1 8); do
   xdotool key --clearmodifiers ctrl+n
   sleep 0.3
   [[ $(spins_look) != "$one_hand" ]] || fail "New Game left the spin display as it was"
   : >"$played"
-  click 180 336
+  click 68 336 # "Bet 1"
   sleep 0.3
-  disabled=$(bet1_look)
+  disabled=$(bet_max_look)
   click 320 336
   sleep 0.1
   for _ in $(seq 1 5); do
@@ -150,9 +154,9 @@ for attempt in $(seq 1 8); do
     xdotool key --clearmodifiers space Return
     sleep 0.1
   done
-  await_hand_end "$disabled" "hand $attempt under a burst of input"
+  await_hand_end "$disabled" "hand $attempt under a burst of input" bet_max_look
   sleep 3
-  [[ $(bet1_look) != "$disabled" ]] || fail "a hand is running after the burst of input in hand $attempt"
+  [[ $(bet_max_look) != "$disabled" ]] || fail "a hand is running after the burst of input in hand $attempt"
   [[ $(spins_look) == "$one_hand" ]] || fail "the burst of input in hand $attempt played more than one hand"
   if [[ ! -s "$played" ]]; then
     lost=$attempt
