@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace reelmark {
 
-// RiffFileService over files on disk. Every search step advances by at least
-// a chunk header, so forged or zero sizes cannot make it loop.
+// RiffFileService over regular files on disk; nothing else at the path is
+// opened, and an open never waits. Every search step advances by at least a
+// chunk header, so forged or zero sizes cannot make it loop.
 class RiffFileReader final : public RiffFileService {
 public:
     RiffFileReader() = default;
@@ -27,6 +29,12 @@ private:
         int descriptor = -1;
         std::uint64_t size = 0;
         std::uint64_t position = 0;
+        // The bytes last read for the chunk search, from windowStart on.
+        std::vector<std::uint8_t> window;
+        std::uint64_t windowStart = 0;
+
+        // Reads exactly destination.size() bytes at offset, or fails.
+        bool readExactly(std::uint64_t offset, std::span<std::uint8_t> destination);
     };
 
     OpenFile *find(RiffHandle file);
