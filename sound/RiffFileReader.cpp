@@ -73,7 +73,7 @@ RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
 bool RiffFileReader::OpenFile::readExactly(std::uint64_t offset, std::span<std::uint8_t> destination)
 {
     if (offset < windowStart || offset + destination.size() > windowStart + window.size()) {
-        window.resize(WindowBytes);
+        window.resize(offset < size ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, size - offset)) : 0);
         const long got = readAt(descriptor, offset, window);
         window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
         windowStart = offset;
