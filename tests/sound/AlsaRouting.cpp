@@ -41,9 +41,24 @@ void forgetAlsaConfiguration()
     snd_config_update_free_global();
 }
 
+namespace {
+
+std::string filePlugin(const std::filesystem::path &output, const std::string &fileFormat)
+{
+    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"" +
+           fileFormat + "\"\n}";
+}
+
+} // namespace
+
 std::string filePluginOverNull(const std::filesystem::path &output)
 {
-    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"raw\"\n}";
+    return filePlugin(output, "raw");
+}
+
+std::string wavePluginOverNull(const std::filesystem::path &output)
+{
+    return filePlugin(output, "wav");
 }
 
 std::string linearPluginOverNull(const std::string &sampleFormat)
