@@ -70,19 +70,17 @@ RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
     return found == m_files.end() ? nullptr : &found->second;
 }
 
-bool RiffFileReader::OpenFile::readExactly(std::uint64_t offset, std::span<std::uint8_t> destination)
+const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std::size_t count)
 {
-    if (offset < windowStart || offset + destination.size() > windowStart + window.size()) {
+    if (offset < windowStart || offset + count > windowStart + window.size()) {
         window.resize(offset < size ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, size - offset)) : 0);
         const long got = readAt(descriptor, offset, window);
         window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
         windowStart = offset;
-        if (destination.size() > window.size())
-            return false;
+        if (count > window.size())
+            return nullptr;
     }
-    std::copy_n(window.begin() + static_cast<std::ptrdiff_t>(offset - windowStart), destination.size(),
-                destination.begin());
-    return true;
+    return window.data() + (offset - windowStart);
 }
 
 RiffHandle RiffFileReader::open(const std::string &path)
@@ -124,20 +122,19 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
     }
 
     while (position + ChunkHeaderBytes <= end) {
-        std::array<std::uint8_t, ChunkHeaderBytes + FormTypeBytes> header{};
-        if (!file->readExactly(position, std::span(header).first(ChunkHeaderBytes)))
+        const std::uint8_t *const header = file->bytesAt(position, ChunkHeaderBytes);
+        if (header == nullptr)
             return false;
-        const FourCC id = fourCCAt(header.data());
-        const std::uint32_t size = littleEndian32(header.data() + 4);
+        const FourCC id = fourCCAt(header);
+        const std::uint32_t size = littleEndian32(header + 4);
         const std::uint64_t dataOffset = position + ChunkHeaderBytes;
         if (dataOffset > std::numeric_limits<std::uint32_t>::max())
             return false;
 
-        if (search == DescendSearch::FindRiff && id == RiffId && dataOffset + FormTypeBytes <= end &&
-            file->readExactly(dataOffset, std::span(header).subspan(ChunkHeaderBytes))) {
-            const FourCC formType = fourCCAt(header.data() + ChunkHeaderBytes);
-            if (formType == chunk.fccType) {
-                chunk = ChunkInfo{id, size, formType, static_cast<std::uint32_t>(dataOffset), 0};
+        if (search == DescendSearch::FindRiff && id == RiffId && dataOffset + FormTypeBytes <= end) {
+            const std::uint8_t *const formType = file->bytesAt(dataOffset, FormTypeBytes);
+            if (formType != nullptr && fourCCAt(formType) == chunk.fccType) {
+                chunk = ChunkInfo{id, size, chunk.fccType, static_cast<std::uint32_t>(dataOffset), 0};
                 file->position = dataOffset + FormTypeBytes;
                 return true;
             }

@@ -33,8 +33,9 @@ private:
         std::vector<std::uint8_t> window;
         std::uint64_t windowStart = 0;
 
-        // Reads exactly destination.size() bytes at offset, or fails.
-        bool readExactly(std::uint64_t offset, std::span<std::uint8_t> destination);
+        // The `count` bytes at `offset`, read into the window when they are
+        // not there yet; valid until the next call. Null past the end.
+        const std::uint8_t *bytesAt(std::uint64_t offset, std::size_t count);
     };
 
     OpenFile *find(RiffHandle file);
