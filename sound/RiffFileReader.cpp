@@ -1,7 +1,6 @@
 #include "RiffFileReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <limits>
 
