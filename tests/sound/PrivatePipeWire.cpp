@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto StartLimit = std::chrono::seconds(15);
 constexpr auto StopLimit = std::chrono::seconds(5);
 constexpr const char *Recorder = "recorder";
+constexpr const char *PipeWireAlsaPlugin = "/usr/lib/x86_64-linux-gnu/alsa-lib/libasound_module_pcm_pipewire.so";
 
 // What the servers and their clients read to find each other, and to keep
 // their state out of the machine's own folders.
@@ -89,6 +91,11 @@ bool PrivatePipeWire::installed()
 
 PrivatePipeWire::PrivatePipeWire()
 {
+    // ALSA unloads its plugins when its configuration is freed; kept loaded,
+    // what the plugin leaks is reported with its name, and can be told apart
+    // from leaks of our own.
+    static void *const plugin = ::dlopen(PipeWireAlsaPlugin, RTLD_NOW | RTLD_NODELETE);
+    static_cast<void>(plugin);
     for (const std::string &name : environmentNames()) {
         const char *value = std::getenv(name.c_str());
         m_savedEnvironment[name] = value == nullptr ? std::nullopt : std::optional<std::string>(value);
