@@ -283,6 +283,25 @@ INSTANTIATE_TEST_SUITE_P(Formats, AlsaPlaysEachFormat,
                                          PlayedFormat{"float32BitStereo", 3, 2, 96000, 32, 8}),
                          [](const testing::TestParamInfo<PlayedFormat> &info) { return info.param.name; });
 
+// The file plugin's header does not tell unsigned from signed 8-bit samples,
+// so a converter to 16 bits shows which ALSA was told: an unsigned sample b
+// is (b - 128) * 256.
+TEST_F(AlsaDefaultDevice, eightBitSamplesAreTakenAsUnsigned)
+{
+    route("pcm.!default {\n  type linear\n  slave {\n    pcm {\n      type file\n      slave.pcm \"null\"\n      file \"" +
+          output.string() + "\"\n      format \"raw\"\n    }\n    format S16_LE\n  }\n}");
+    const Bytes samples = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFE, 0xFF, 0x40};
+    const WaveFormatFields unsigned8{WaveFormatPcm, 1, 8000, 8000, 1, 8};
+    events.logCalls = false;
+    ASSERT_TRUE(player.LoadWave(directory.write(
+        "u8.wav", riffForm("WAVE", {chunk("fmt ", formatBody(unsigned8)), chunk("data", samples)}))));
+
+    player.PlayWave();
+
+    EXPECT_EQ(played(), (Bytes{0x00, 0x80, 0x00, 0x81, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x7E, 0x00, 0x7F,
+                               0x00, 0xC0}));
+}
+
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
