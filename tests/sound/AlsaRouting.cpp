@@ -19,6 +19,12 @@ void writeText(const std::filesystem::path &file, const std::string &text)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+std::string filePlugin(const std::filesystem::path &output, const std::string &fileFormat)
+{
+    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"" +
+           fileFormat + "\"\n}";
+}
+
 } // namespace
 
 void routeDefaultDevice(const std::filesystem::path &configFile, const std::string &definition)
@@ -40,16 +46,6 @@ void forgetAlsaConfiguration()
 {
     snd_config_update_free_global();
 }
-
-namespace {
-
-std::string filePlugin(const std::filesystem::path &output, const std::string &fileFormat)
-{
-    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"" +
-           fileFormat + "\"\n}";
-}
-
-} // namespace
 
 std::string filePluginOverNull(const std::filesystem::path &output)
 {

@@ -3,6 +3,7 @@
 // PipeWire with a null sink, whose monitor is recorded.
 #include "AlsaRouting.h"
 #include "CallLog.h"
+#include "PlayAndStop.h"
 #include "PrivatePipeWire.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
@@ -115,22 +116,12 @@ protected:
         return samples16(player.waveData());
     }
 
-    // Plays what is loaded, calling stopPlayback once `after` has passed
-    // since the play began; returns how long PlayWave took after that call.
-    Clock::duration playAndStopAfter(Clock::duration after)
+    // How long PlayWave took to return after a stop `after` into the sound.
+    Clock::duration stopTime(Clock::duration after)
     {
-        const Clock::time_point start = Clock::now();
-        std::optional<Clock::time_point> stoppedAt;
-        events.onPump = [&](int) {
-            if (!stoppedAt && Clock::now() - start >= after) {
-                stoppedAt = Clock::now();
-                player.stopPlayback();
-            }
-        };
-        player.PlayWave();
-        const Clock::time_point returnedAt = Clock::now();
-        EXPECT_TRUE(stoppedAt.has_value()) << "the sound ended before the stop";
-        return returnedAt - stoppedAt.value_or(returnedAt);
+        const std::optional<Clock::duration> took = playAndStopAfter(player, events, after);
+        EXPECT_TRUE(took.has_value()) << "the sound ended before the stop";
+        return took.value_or(Clock::duration::zero());
     }
 
     std::optional<PrivatePipeWire> server;
@@ -176,7 +167,7 @@ TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)
 TEST_F(PipeWireDefaultDevice, stopPlaybackDuringTheChimeReturnsPromptly)
 {
     loadChime();
-    const Clock::duration stopTook = playAndStopAfter(milliseconds(200));
+    const Clock::duration stopTook = stopTime(milliseconds(200));
     EXPECT_LT(stopTook, milliseconds(500));
     EXPECT_EQ(log, CallLog{}) << "no message";
 }
@@ -187,7 +178,7 @@ TEST_F(PipeWireDefaultDevice, stopPlaybackReturnsPromptlyWhenTheStreamStalls)
 {
     server->stopSessionManager();
     loadChime();
-    const Clock::duration stopTook = playAndStopAfter(milliseconds(300));
+    const Clock::duration stopTook = stopTime(milliseconds(300));
     EXPECT_LT(stopTook, milliseconds(500));
     RecordProperty("stopMilliseconds", static_cast<int>(std::chrono::duration_cast<milliseconds>(stopTook).count()));
 }

@@ -5,6 +5,7 @@
 // Usage: sound_server_probe [PLAYS]   (default 30)
 #include "AlsaRouting.h"
 #include "CallLog.h"
+#include "PlayAndStop.h"
 #include "ForwardingWaveOutDevice.h"
 #include "PrivatePipeWire.h"
 #include "RecordingMessageSink.h"
@@ -69,18 +70,7 @@ struct Rig {
     // took from the stop.
     double stopAfter(Clock::duration after)
     {
-        const Clock::time_point start = Clock::now();
-        std::optional<Clock::time_point> stoppedAt;
-        events.onPump = [&](int) {
-            if (!stoppedAt && Clock::now() - start >= after) {
-                stoppedAt = Clock::now();
-                player.stopPlayback();
-            }
-        };
-        player.PlayWave();
-        const Clock::time_point end = Clock::now();
-        events.onPump = nullptr;
-        return Milliseconds(end - stoppedAt.value_or(end)).count();
+        return Milliseconds(playAndStopAfter(player, events, after).value_or(Clock::duration::zero())).count();
     }
 };
 
