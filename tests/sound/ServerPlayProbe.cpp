@@ -2,7 +2,10 @@
 // routes it (see PipeWireTest.cpp): how long after the chime's length
 // PlayWave returns, over a number of plays, and how long stopping takes
 // while the chime plays and when the stream stalls.
-// Usage: sound_server_probe [PLAYS]   (default 30)
+// Usage: sound_server_probe [PLAYS] [--as-configured]   (default 30 plays)
+// With --as-configured it starts no server and plays on ALSA's "default"
+// device as the environment configures it (ALSA_CONFIG_PATH), for a server
+// started by hand, and leaves out the stalled stream.
 #include "AlsaRouting.h"
 #include "CallLog.h"
 #include "PlayAndStop.h"
@@ -88,8 +91,12 @@ int main(int argc, char **argv)
 {
     using namespace reelmark;
     const int plays = argc > 1 ? std::atoi(argv[1]) : 30;
-    PrivatePipeWire server;
-    routeDefaultDevice(server.folder() / "asound.conf", PrivatePipeWire::alsaDefinition());
+    const bool asConfigured = argc > 2 && std::string(argv[2]) == "--as-configured";
+    std::optional<PrivatePipeWire> server;
+    if (!asConfigured) {
+        server.emplace();
+        routeDefaultDevice(server->folder() / "asound.conf", PrivatePipeWire::alsaDefinition());
+    }
 
     std::vector<double> late;
     std::vector<double> lateAfterWrite;
@@ -115,7 +122,9 @@ int main(int argc, char **argv)
     printFigures("  counted from the hand-over of the buffer", lateAfterWrite);
     printFigures("stopPlayback 200 ms into the chime, to return", stops);
 
-    server.stopSessionManager();
+    if (asConfigured)
+        return 0;
+    server->stopSessionManager();
     std::vector<double> stalledStops;
     {
         Rig rig;
