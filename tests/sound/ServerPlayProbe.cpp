@@ -9,10 +9,10 @@
 #include "AlsaRouting.h"
 #include "CallLog.h"
 #include "PlayAndStop.h"
-#include "ForwardingWaveOutDevice.h"
 #include "PrivatePipeWire.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
+#include "WriteClockDevice.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
@@ -35,25 +35,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // The win sound: 16-bit mono at 44.1 kHz.
 constexpr double ChimeBytesPerMillisecond = 44100 * 2 / 1000.0;
 
-// Notes when the buffer was handed to the device.
-class TimedDevice final : public ForwardingWaveOutDevice {
-public:
-    using ForwardingWaveOutDevice::ForwardingWaveOutDevice;
-
-    bool write(WaveOutHandle handle, WaveHeader &header) override
-    {
-        written = Clock::now();
-        return ForwardingWaveOutDevice::write(handle, header);
-    }
-
-    Clock::time_point written;
-};
-
 struct Rig {
     CallLog log;
     RiffFileReader files;
     AlsaWaveOut alsa;
-    TimedDevice device{alsa};
+    WriteClockDevice device{alsa};
     RecordingMessageSink messages{log};
     ScriptedEventPump events{log};
     WavePlayer player{files, device, messages, events};
