@@ -244,6 +244,13 @@ void PrivatePipeWire::startRecording(unsigned rate)
     });
 }
 
+std::size_t PrivatePipeWire::recordedSamples() const
+{
+    std::error_code ignored;
+    const std::uintmax_t bytes = std::filesystem::file_size(folder() / "recording.raw", ignored);
+    return ignored ? 0 : static_cast<std::size_t>(bytes / 2);
+}
+
 std::vector<std::int16_t> PrivatePipeWire::stopRecording()
 {
     const auto found = m_processes.find(Recorder);

@@ -43,6 +43,8 @@ public:
     // Records the sink's monitor as raw signed 16-bit mono samples at `rate`,
     // and returns once samples arrive.
     void startRecording(unsigned rate);
+    // How many samples the recording holds so far.
+    std::size_t recordedSamples() const;
     // Stops the recording and returns it, as 16-bit samples.
     std::vector<std::int16_t> stopRecording();
 

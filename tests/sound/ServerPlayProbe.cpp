@@ -19,6 +19,8 @@
 #include "sound/WavePlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <thread>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,10 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // The win sound: 16-bit mono at 44.1 kHz.
-constexpr double ChimeBytesPerMillisecond = 44100 * 2 / 1000.0;
+constexpr unsigned ChimeRate = 44100;
+constexpr double ChimeBytesPerMillisecond = ChimeRate * 2 / 1000.0;
+// A recorded sample above this is part of the chime, not silence.
+constexpr int LoudLevel = 1000;
 
 struct Rig {
     CallLog log;
@@ -86,16 +91,41 @@ int main(int argc, char **argv)
 
     std::vector<double> late;
     std::vector<double> lateAfterWrite;
+    std::vector<double> lateAfterHeard;
     std::vector<double> stops;
     {
         Rig rig;
+        // The sink's monitor, recorded throughout: how much of it was there
+        // when PlayWave returned, against where the chime's last loud sample
+        // lies, tells how long after the chime was heard to its end
+        // PlayWave returned, by the sink's own clock.
+        std::vector<std::size_t> recordedAtReturn;
+        if (server)
+            server->startRecording(ChimeRate);
         for (int play = 0; play < plays; ++play) {
             const double chime = rig.chimeMilliseconds();
             const Clock::time_point start = Clock::now();
             rig.player.PlayWave();
             const Clock::time_point end = Clock::now();
+            if (server)
+                recordedAtReturn.push_back(server->recordedSamples());
             late.push_back(Milliseconds(end - start).count() - chime);
             lateAfterWrite.push_back(Milliseconds(end - rig.device.written).count() - chime);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        if (server) {
+            const std::vector<std::int16_t> recorded = server->stopRecording();
+            std::size_t from = 0;
+            for (const std::size_t atReturn : recordedAtReturn) {
+                const std::size_t to = std::min(recorded.size(), atReturn + ChimeRate / 4);
+                std::size_t lastLoud = from;
+                for (std::size_t k = from; k < to; ++k)
+                    if (std::abs(static_cast<int>(recorded[k])) > LoudLevel)
+                        lastLoud = k;
+                lateAfterHeard.push_back((static_cast<double>(atReturn) - static_cast<double>(lastLoud)) * 1000.0 /
+                                         ChimeRate);
+                from = to;
+            }
         }
         for (int play = 0; play < 10; ++play) {
             rig.chimeMilliseconds();
@@ -106,6 +136,8 @@ int main(int argc, char **argv)
     }
     printFigures("PlayWave time beyond the chime's length", late);
     printFigures("  counted from the hand-over of the buffer", lateAfterWrite);
+    if (!lateAfterHeard.empty())
+        printFigures("PlayWave return after the chime's last loud sample", lateAfterHeard);
     printFigures("stopPlayback 200 ms into the chime, to return", stops);
 
     if (asConfigured)
