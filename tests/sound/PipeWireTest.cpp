@@ -186,5 +186,32 @@ TEST_F(PipeWireDefaultDevice, stopPlaybackReturnsPromptlyWhenTheStreamStalls)
     RecordProperty("stopMilliseconds", static_cast<int>(std::chrono::duration_cast<milliseconds>(stopTook).count()));
 }
 
+// The server going away in the middle of the chime is a device that
+// disappears: the sound ends there, and PlayWave returns by itself.
+TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
+{
+    loadChime();
+    std::optional<Clock::time_point> goneAt;
+    const Clock::time_point start = Clock::now();
+    events.onPump = [&](int) {
+        if (!goneAt && Clock::now() - start >= milliseconds(150)) {
+            server->stopServer();
+            goneAt = Clock::now();
+        }
+        // Ends a sound that would never end, so that the test fails rather
+        // than hangs.
+        if (goneAt && Clock::now() - *goneAt > std::chrono::seconds(3))
+            player.stopPlayback();
+    };
+
+    player.PlayWave();
+    const Clock::time_point returnedAt = Clock::now();
+
+    ASSERT_TRUE(goneAt.has_value()) << "the sound ended before the server went";
+    EXPECT_LT(returnedAt - *goneAt, milliseconds(500));
+    RecordProperty("returnMilliseconds",
+                   static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
+}
+
 } // namespace
 } // namespace reelmark
