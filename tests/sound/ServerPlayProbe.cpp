@@ -96,10 +96,19 @@ int main(int argc, char **argv)
     {
         Rig rig;
         // The sink's monitor, recorded throughout: how much of it was there
-        // when PlayWave returned, against where the chime's last loud sample
-        // lies, tells how long after the chime was heard to its end
-        // PlayWave returned, by the sink's own clock.
+        // when PlayWave returned, against where the chime ends in it (its
+        // last loud sample and the quiet tail after it), tells how long
+        // after the chime was heard to its end PlayWave returned, by the
+        // sink's own clock.
         std::vector<std::size_t> recordedAtReturn;
+        // The chime's quiet tail after its last loud sample still belongs to it.
+        rig.chimeMilliseconds();
+        const std::vector<std::uint8_t> &chimeBytes = rig.player.waveData();
+        std::size_t chimeLastLoud = 0;
+        for (std::size_t k = 0; k + 1 < chimeBytes.size(); k += 2)
+            if (std::abs(static_cast<int>(static_cast<std::int16_t>(chimeBytes[k] | chimeBytes[k + 1] << 8))) > LoudLevel)
+                chimeLastLoud = k / 2;
+        const double tailSamples = static_cast<double>(chimeBytes.size() / 2 - chimeLastLoud);
         if (server)
             server->startRecording(ChimeRate);
         for (int play = 0; play < plays; ++play) {
@@ -122,8 +131,8 @@ int main(int argc, char **argv)
                 for (std::size_t k = from; k < to; ++k)
                     if (std::abs(static_cast<int>(recorded[k])) > LoudLevel)
                         lastLoud = k;
-                lateAfterHeard.push_back((static_cast<double>(atReturn) - static_cast<double>(lastLoud)) * 1000.0 /
-                                         ChimeRate);
+                lateAfterHeard.push_back(
+                    (static_cast<double>(atReturn) - static_cast<double>(lastLoud) - tailSamples) * 1000.0 / ChimeRate);
                 from = to;
             }
         }
@@ -137,7 +146,7 @@ int main(int argc, char **argv)
     printFigures("PlayWave time beyond the chime's length", late);
     printFigures("  counted from the hand-over of the buffer", lateAfterWrite);
     if (!lateAfterHeard.empty())
-        printFigures("PlayWave return after the chime's last loud sample", lateAfterHeard);
+        printFigures("PlayWave return after the chime's end, as recorded", lateAfterHeard);
     printFigures("stopPlayback 200 ms into the chime, to return", stops);
 
     if (asConfigured)
