@@ -1,16 +1,11 @@
 // The win sound through a real sound server: ALSA's "default" device routed,
 // as on a Debian desktop, through the pipewire-alsa plugin to a private
 // PipeWire with a null sink, whose monitor is recorded.
+#include "AlsaPlayerRig.h"
 #include "AlsaRouting.h"
-#include "CallLog.h"
 #include "PlayAndStop.h"
 #include "PrivatePipeWire.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
-#include "WriteClockDevice.h"
 
-#include "sound/AlsaWaveOut.h"
-#include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +100,6 @@ protected:
             FAIL() << "the private PipeWire server did not start: " << error.what();
         }
         routeDefaultDevice(server->folder() / "asound.conf", PrivatePipeWire::alsaDefinition());
-        events.logCalls = false;
     }
 
     void TearDown() override { forgetAlsaConfiguration(); }
@@ -126,13 +120,11 @@ protected:
     }
 
     std::optional<PrivatePipeWire> server;
-    CallLog log;
-    RiffFileReader files;
-    AlsaWaveOut alsa;
-    WriteClockDevice device{alsa};
-    RecordingMessageSink messages{log};
-    ScriptedEventPump events{log};
-    WavePlayer player{files, device, messages, events};
+    AlsaPlayerRig rig;
+    const CallLog &log = rig.log;
+    ScriptedEventPump &events = rig.events;
+    const WriteClockDevice &device = rig.device;
+    WavePlayer &player = rig.player;
 };
 
 TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)

@@ -6,17 +6,11 @@
 // With --as-configured it starts no server and plays on ALSA's "default"
 // device as the environment configures it (ALSA_CONFIG_PATH), for a server
 // started by hand, and leaves out the stalled stream.
+#include "AlsaPlayerRig.h"
 #include "AlsaRouting.h"
-#include "CallLog.h"
 #include "PlayAndStop.h"
 #include "PrivatePipeWire.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
-#include "WriteClockDevice.h"
 
-#include "sound/AlsaWaveOut.h"
-#include "sound/RiffFileReader.h"
-#include "sound/WavePlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,17 +34,7 @@ constexpr double ChimeBytesPerMillisecond = ChimeRate * 2 / 1000.0;
 // A recorded sample above this is part of the chime, not silence.
 constexpr int LoudLevel = 1000;
 
-struct Rig {
-    CallLog log;
-    RiffFileReader files;
-    AlsaWaveOut alsa;
-    WriteClockDevice device{alsa};
-    RecordingMessageSink messages{log};
-    ScriptedEventPump events{log};
-    WavePlayer player{files, device, messages, events};
-
-    Rig() { events.logCalls = false; }
-
+struct Rig : AlsaPlayerRig {
     double chimeMilliseconds()
     {
         if (!player.LoadWave(REELMARK_WIN_SOUND_FILE)) {
