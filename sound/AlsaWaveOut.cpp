@@ -3,76 +3,41 @@
 
 #include "AlsaWaveOut.h"
 
+#include "AlsaFormat.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <functional>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace reelmark {
 namespace {
 
 constexpr const char *DefaultDevice = "default";
 constexpr unsigned BufferMicroseconds = 100'000;
-// stop() waits for at most one piece of this length to be taken by ALSA.
 constexpr unsigned PeriodMicroseconds = 10'000;
 constexpr int MaxRecoveriesInARow = 3;
-constexpr auto DrainPollInterval = std::chrono::milliseconds(2);
+// The longest the playback thread waits on the device before it looks at the
+// stop flag again.
+constexpr int WaitMilliseconds = 10;
+// How long stop() waits for the playback thread; one stuck inside ALSA (a
+// device that stopped taking samples) is then left to finish on its own.
+constexpr auto StopWaitLimit = std::chrono::milliseconds(200);
+// What a device may add to its buffer as latency of its own (a sound server's
+// graph): a larger reported delay is not believed.
+constexpr long long MaxLatencyMicroseconds = 1'000'000;
 
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
-struct AlsaFormat {
-    snd_pcm_format_t format = SND_PCM_FORMAT_UNKNOWN;
-    unsigned channels = 0;
-    unsigned rate = 0;
-    std::size_t frameBytes = 0;
-};
-
-snd_pcm_format_t sampleFormatOf(const WaveFormatFields &fields)
-{
-    switch (fields.formatTag) {
-    case WaveFormatPcm:
-        switch (fields.bitsPerSample) {
-        case 8:
-            return SND_PCM_FORMAT_U8;
-        case 16:
-            return SND_PCM_FORMAT_S16_LE;
-        case 24:
-            return SND_PCM_FORMAT_S24_3LE;
-        case 32:
-            return SND_PCM_FORMAT_S32_LE;
-        default:
-            return SND_PCM_FORMAT_UNKNOWN;
-        }
-    case WaveFormatIeeeFloat:
-        return fields.bitsPerSample == 32   ? SND_PCM_FORMAT_FLOAT_LE
-               : fields.bitsPerSample == 64 ? SND_PCM_FORMAT_FLOAT64_LE
-                                            : SND_PCM_FORMAT_UNKNOWN;
-    case WaveFormatALaw:
-        return fields.bitsPerSample == 8 ? SND_PCM_FORMAT_A_LAW : SND_PCM_FORMAT_UNKNOWN;
-    case WaveFormatMuLaw:
-        return fields.bitsPerSample == 8 ? SND_PCM_FORMAT_MU_LAW : SND_PCM_FORMAT_UNKNOWN;
-    default:
-        return SND_PCM_FORMAT_UNKNOWN;
-    }
-}
-
-// The ALSA parameters for a format record, when it describes one we can play:
-// interleaved frames of whole samples.
-std::optional<AlsaFormat> alsaFormatOf(const WaveFormatRecord &record)
-{
-    const WaveFormatFields fields = decodeWaveFormat(record);
-    const snd_pcm_format_t format = sampleFormatOf(fields);
-    if (format == SND_PCM_FORMAT_UNKNOWN || fields.channels == 0 || fields.samplesPerSecond == 0 ||
-        fields.blockAlign != fields.channels * fields.bitsPerSample / 8)
-        return std::nullopt;
-    return AlsaFormat{format, fields.channels, fields.samplesPerSecond, fields.blockAlign};
-}
 
 struct HwParamsDeleter {
     void operator()(snd_pcm_hw_params_t *params) const { snd_pcm_hw_params_free(params); }
@@ -98,7 +63,8 @@ bool restrictTo(snd_pcm_t *pcm, snd_pcm_hw_params_t *params, const AlsaFormat &f
            snd_pcm_hw_params_set_rate(pcm, params, format.rate, 0) == 0;
 }
 
-// Opened non-blocking so that a busy device fails at once instead of waiting.
+// Opened non-blocking, and kept so: no call into ALSA waits for the device
+// longer than the playback thread asks it to.
 snd_pcm_t *openDefaultDevice()
 {
     snd_pcm_t *pcm = nullptr;
@@ -107,33 +73,18 @@ snd_pcm_t *openDefaultDevice()
     return pcm;
 }
 
-// Sets the done bit however playback ends.
-class DoneOnExit {
-public:
-    explicit DoneOnExit(WaveHeader &header)
-        : m_header(header)
-    {
-    }
-    DoneOnExit(const DoneOnExit &) = delete;
-    DoneOnExit &operator=(const DoneOnExit &) = delete;
-    ~DoneOnExit() { m_header.flags.fetch_or(WaveHeaderDone, std::memory_order_release); }
+// What the device and its playback thread share. Once the device has left
+// the thread behind, the thread owns the PCM and touches no header or samples.
+struct PlaybackState {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    bool abandoned = false;
+    WaveHeader *header = nullptr;
+    std::atomic<bool> stopRequested{false};
 
-private:
-    WaveHeader &m_header;
+    bool stopping() const { return stopRequested.load(std::memory_order_acquire); }
 };
-
-// Returns when what was written has been played, or on a stop request.
-void waitUntilPlayed(snd_pcm_t *pcm, const std::atomic<bool> &stopRequested)
-{
-    while (!stopRequested.load(std::memory_order_acquire)) {
-        if (snd_pcm_state(pcm) != SND_PCM_STATE_RUNNING)
-            return;
-        snd_pcm_sframes_t delay = 0;
-        if (snd_pcm_delay(pcm, &delay) < 0 || delay <= 0)
-            return;
-        std::this_thread::sleep_for(DrainPollInterval);
-    }
-}
 
 struct PlayRequest {
     snd_pcm_t *pcm = nullptr;
@@ -141,53 +92,138 @@ struct PlayRequest {
     snd_pcm_uframes_t frames = 0;
     std::size_t frameBytes = 0;
     snd_pcm_uframes_t periodFrames = 0;
+    snd_pcm_uframes_t bufferFrames = 0;
+    unsigned rate = 0;
 };
 
-void play(const PlayRequest &request, WaveHeader &header, const std::atomic<bool> &stopRequested)
+// Writes `count` frames from `piece`, waiting for room in bounded steps.
+// False when the device failed for good or a stop was asked for.
+bool writePiece(const PlayRequest &request, const std::uint8_t *piece, snd_pcm_uframes_t count,
+                const PlaybackState &state)
 {
-    const DoneOnExit done(header);
-    snd_pcm_uframes_t written = 0;
+    snd_pcm_uframes_t done = 0;
     int recoveries = 0;
-    while (written < request.frames && !stopRequested.load(std::memory_order_acquire)) {
-        const snd_pcm_uframes_t piece = std::min(request.periodFrames, request.frames - written);
-        const snd_pcm_sframes_t result =
-            snd_pcm_writei(request.pcm, request.data + written * request.frameBytes, piece);
+    while (done < count) {
+        if (state.stopping())
+            return false;
+        const snd_pcm_sframes_t result = snd_pcm_writei(request.pcm, piece + done * request.frameBytes, count - done);
         if (result >= 0) {
-            written += static_cast<snd_pcm_uframes_t>(result);
+            done += static_cast<snd_pcm_uframes_t>(result);
             recoveries = 0;
-            continue;
+        } else if (result == -EAGAIN) {
+            if (snd_pcm_wait(request.pcm, WaitMilliseconds) < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(WaitMilliseconds));
+        } else if (++recoveries > MaxRecoveriesInARow ||
+                   snd_pcm_recover(request.pcm, static_cast<int>(result), 1) < 0) {
+            return false;
         }
-        if (result == -EAGAIN) {
-            snd_pcm_wait(request.pcm, static_cast<int>(PeriodMicroseconds / 1000));
-            continue;
-        }
-        if (++recoveries > MaxRecoveriesInARow || snd_pcm_recover(request.pcm, static_cast<int>(result), 1) < 0)
-            break;
     }
-    if (written == request.frames)
-        waitUntilPlayed(request.pcm, stopRequested);
-    if (stopRequested.load(std::memory_order_acquire) || written != request.frames)
-        snd_pcm_drop(request.pcm);
-    else
-        snd_pcm_drain(request.pcm);
+    return true;
+}
+
+// Once every frame is handed over, the device's delay says when the last one
+// is heard. It is taken once, as a deadline: through a sound server it is an
+// estimate that need never read 0.
+void waitUntilHeard(const PlayRequest &request, const PlaybackState &state)
+{
+    snd_pcm_avail(request.pcm); // brings the device's position up to date
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_delay(request.pcm, &delay) < 0 || delay < 0)
+        delay = 0;
+    const long long microseconds =
+        std::min(static_cast<long long>(delay) * 1'000'000 / request.rate,
+                 static_cast<long long>(request.bufferFrames) * 1'000'000 / request.rate + MaxLatencyMicroseconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
+    while (!state.stopping()) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(WaitMilliseconds)));
+    }
+}
+
+void play(const PlayRequest &request, const std::shared_ptr<PlaybackState> &state)
+{
+    // Each piece is copied out under the lock, so once stop() has taken the
+    // lock to leave this thread behind, the caller's samples are never read.
+    std::vector<std::uint8_t> piece(request.periodFrames * request.frameBytes);
+    snd_pcm_uframes_t written = 0;
+    bool failed = false;
+    while (written < request.frames && !failed) {
+        const snd_pcm_uframes_t count = std::min(request.periodFrames, request.frames - written);
+        {
+            const std::lock_guard lock(state->mutex);
+            if (state->stopping())
+                break;
+            std::memcpy(piece.data(), request.data + written * request.frameBytes, count * request.frameBytes);
+        }
+        failed = !writePiece(request, piece.data(), count, *state);
+        if (!failed)
+            written += count;
+    }
+    if (written == request.frames && !state->stopping()) {
+        waitUntilHeard(request, *state);
+        // Hands on what a plugin still holds back (the file plugin's last
+        // buffer); on a non-blocking device it does not wait for the end.
+        if (!state->stopping())
+            snd_pcm_drain(request.pcm);
+    }
+    snd_pcm_drop(request.pcm);
+
+    bool ownsPcm = false;
+    {
+        const std::lock_guard lock(state->mutex);
+        state->finished = true;
+        if (state->header != nullptr)
+            state->header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
+        ownsPcm = state->abandoned;
+    }
+    state->ended.notify_all();
+    if (ownsPcm)
+        snd_pcm_close(request.pcm);
 }
 
 } // namespace
 
 struct AlsaWaveOut::Playback {
-    snd_pcm_t *pcm = nullptr;
+    snd_pcm_t *pcm = nullptr; // null once left to a stuck playback thread
     std::size_t frameBytes = 0;
     snd_pcm_uframes_t periodFrames = 0;
+    snd_pcm_uframes_t bufferFrames = 0;
+    unsigned rate = 0;
     WaveHeader *prepared = nullptr;
     std::thread thread;
-    std::atomic<bool> stopRequested{false};
+    std::shared_ptr<PlaybackState> state;
 
+    // Returns within StopWaitLimit, the done bit set.
     void stop()
     {
         if (!thread.joinable())
             return;
-        stopRequested.store(true, std::memory_order_release);
-        thread.join();
+        state->stopRequested.store(true, std::memory_order_release);
+        std::unique_lock lock(state->mutex);
+        if (state->ended.wait_for(lock, StopWaitLimit, [this] { return state->finished; })) {
+            lock.unlock();
+            thread.join();
+            return;
+        }
+        state->abandoned = true;
+        state->header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
+        state->header = nullptr;
+        lock.unlock();
+        thread.detach();
+        pcm = nullptr;
+    }
+
+    // Whether the PCM closed cleanly; one left to a stuck thread counts as
+    // released, since that thread closes it.
+    bool release()
+    {
+        stop();
+        const bool closed = pcm == nullptr || snd_pcm_close(pcm) == 0;
+        pcm = nullptr;
+        return closed;
     }
 };
 
@@ -198,10 +234,8 @@ AlsaWaveOut::AlsaWaveOut()
 
 AlsaWaveOut::~AlsaWaveOut()
 {
-    for (auto &[handle, playback] : m_devices) {
-        playback->stop();
-        snd_pcm_close(playback->pcm);
-    }
+    for (auto &[handle, playback] : m_devices)
+        playback->release();
 }
 
 AlsaWaveOut::Playback *AlsaWaveOut::find(WaveOutHandle handle)
@@ -227,7 +261,7 @@ bool AlsaWaveOut::queryFormat(const WaveFormatRecord &format)
 bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
 {
     const std::optional<AlsaFormat> alsaFormat = alsaFormatOf(format);
-    if (!alsaFormat)
+    if (!alsaFormat || alsaFrameBytes(*alsaFormat) == 0)
         return false;
     snd_pcm_t *const pcm = openDefaultDevice();
     if (pcm == nullptr)
@@ -240,11 +274,13 @@ bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
         unsigned periodTime = PeriodMicroseconds;
         snd_pcm_hw_params_set_buffer_time_near(pcm, params.get(), &bufferTime, nullptr);
         snd_pcm_hw_params_set_period_time_near(pcm, params.get(), &periodTime, nullptr);
-        configured = snd_pcm_hw_params(pcm, params.get()) == 0 && snd_pcm_nonblock(pcm, 0) == 0;
+        configured = snd_pcm_hw_params(pcm, params.get()) == 0;
     }
     snd_pcm_uframes_t periodFrames = 0;
+    snd_pcm_uframes_t bufferFrames = 0;
     if (configured)
-        configured = snd_pcm_hw_params_get_period_size(params.get(), &periodFrames, nullptr) == 0 && periodFrames > 0;
+        configured = snd_pcm_hw_params_get_period_size(params.get(), &periodFrames, nullptr) == 0 &&
+                     snd_pcm_hw_params_get_buffer_size(params.get(), &bufferFrames) == 0 && periodFrames > 0;
     if (!configured) {
         snd_pcm_close(pcm);
         return false;
@@ -252,8 +288,10 @@ bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
 
     auto playback = std::make_unique<Playback>();
     playback->pcm = pcm;
-    playback->frameBytes = alsaFormat->frameBytes;
+    playback->frameBytes = alsaFrameBytes(*alsaFormat);
     playback->periodFrames = periodFrames;
+    playback->bufferFrames = bufferFrames;
+    playback->rate = alsaFormat->rate;
     do {
         ++m_lastHandle;
     } while (m_lastHandle == 0 || m_devices.contains(m_lastHandle));
@@ -274,18 +312,26 @@ bool AlsaWaveOut::prepareHeader(WaveOutHandle handle, WaveHeader &header)
 bool AlsaWaveOut::write(WaveOutHandle handle, WaveHeader &header)
 {
     Playback *const playback = find(handle);
-    if (playback == nullptr || playback->prepared != &header || playback->thread.joinable())
+    if (playback == nullptr || playback->pcm == nullptr || playback->prepared != &header ||
+        playback->thread.joinable())
         return false;
     if (snd_pcm_prepare(playback->pcm) < 0)
         return false;
-    const PlayRequest request{playback->pcm, header.data, header.bufferLength / playback->frameBytes,
-                              playback->frameBytes, playback->periodFrames};
-    playback->stopRequested.store(false, std::memory_order_relaxed);
+    const PlayRequest request{playback->pcm,
+                              header.data,
+                              header.bufferLength / playback->frameBytes,
+                              playback->frameBytes,
+                              playback->periodFrames,
+                              playback->bufferFrames,
+                              playback->rate};
+    auto state = std::make_shared<PlaybackState>();
+    state->header = &header;
     try {
-        playback->thread = std::thread(play, request, std::ref(header), std::cref(playback->stopRequested));
+        playback->thread = std::thread(play, request, state);
     } catch (const std::system_error &) {
         return false;
     }
+    playback->state = std::move(state);
     return true;
 }
 
@@ -308,8 +354,7 @@ bool AlsaWaveOut::close(WaveOutHandle handle)
     const auto found = m_devices.find(handle);
     if (found == m_devices.end())
         return false;
-    found->second->stop();
-    const bool closed = snd_pcm_close(found->second->pcm) == 0;
+    const bool closed = found->second->release();
     m_devices.erase(found);
     return closed;
 }

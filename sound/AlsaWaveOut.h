@@ -10,10 +10,13 @@
 
 namespace reelmark {
 
-// WaveOutDevice on ALSA's "default" PCM. A written buffer plays on a thread
-// of its own, in period-sized pieces, so stop() ends it within one period.
-// ALSA's own error printing is silenced for the whole process: failures reach
-// the caller only as results.
+// WaveOutDevice on ALSA's "default" PCM, a sound card or a sound server's
+// plugin alike. A written buffer plays on a thread of its own that never
+// blocks on the device for long, and its done bit is set when the device says
+// the last frame has been heard, or when the device fails. stop() and close()
+// return within a fraction of a second whatever the device does: a playback
+// stuck inside ALSA is left to end on its own. ALSA's own error printing is
+// silenced for the whole process: failures reach the caller only as results.
 class AlsaWaveOut final : public WaveOutDevice {
 public:
     AlsaWaveOut();

@@ -4,7 +4,6 @@
 #include "RiffFileReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <limits>
 
@@ -20,8 +19,12 @@ constexpr std::uint64_t FormTypeBytes = 4;
 constexpr FourCC RiffId = makeFourCC("RIFF");
 constexpr FourCC ListId = makeFourCC("LIST");
 
-// Reads exactly destination.size() bytes at offset, or fails.
-bool readExactly(int descriptor, std::uint64_t offset, std::span<std::uint8_t> destination)
+// Chunk headers are read through a window of the file this large, so a walk
+// over many small chunks costs memory reads rather than system calls.
+constexpr std::size_t WindowBytes = 64 * 1024;
+
+// Reads up to destination.size() bytes at offset: the count read, or -1.
+long readAt(int descriptor, std::uint64_t offset, std::span<std::uint8_t> destination)
 {
     std::size_t done = 0;
     while (done < destination.size()) {
@@ -29,11 +32,13 @@ bool readExactly(int descriptor, std::uint64_t offset, std::span<std::uint8_t> d
                                     static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return false;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
         done += static_cast<std::size_t>(got);
     }
-    return true;
+    return static_cast<long>(done);
 }
 
 FourCC fourCCAt(const std::uint8_t *bytes)
@@ -67,12 +72,30 @@ RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
     return found == m_files.end() ? nullptr : &found->second;
 }
 
+const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std::size_t count)
+{
+    if (offset < windowStart || offset + count > windowStart + window.size()) {
+        window.resize(offset < size ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, size - offset)) : 0);
+        const long got = readAt(descriptor, offset, window);
+        window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+        windowStart = offset;
+        if (count > window.size())
+            return nullptr;
+    }
+    return window.data() + (offset - windowStart);
+}
+
 RiffHandle RiffFileReader::open(const std::string &path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only regular files are opened, and without waiting: opening a FIFO
+    // would wait for a writer, and a device file may act on being opened.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return NoRiffFile;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0)
         return NoRiffFile;
-    struct stat status {};
+    // The path may have been replaced meanwhile.
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
         return NoRiffFile;
@@ -80,7 +103,9 @@ RiffHandle RiffFileReader::open(const std::string &path)
     do {
         ++m_lastHandle;
     } while (m_lastHandle == NoRiffFile || m_files.contains(m_lastHandle));
-    m_files[m_lastHandle] = OpenFile{descriptor, static_cast<std::uint64_t>(status.st_size), 0};
+    OpenFile &opened = m_files[m_lastHandle];
+    opened.descriptor = descriptor;
+    opened.size = static_cast<std::uint64_t>(status.st_size);
     return m_lastHandle;
 }
 
@@ -99,20 +124,19 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
     }
 
     while (position + ChunkHeaderBytes <= end) {
-        std::array<std::uint8_t, ChunkHeaderBytes + FormTypeBytes> header{};
-        if (!readExactly(file->descriptor, position, std::span(header).first(ChunkHeaderBytes)))
+        const std::uint8_t *const header = file->bytesAt(position, ChunkHeaderBytes);
+        if (header == nullptr)
             return false;
-        const FourCC id = fourCCAt(header.data());
-        const std::uint32_t size = littleEndian32(header.data() + 4);
+        const FourCC id = fourCCAt(header);
+        const std::uint32_t size = littleEndian32(header + 4);
         const std::uint64_t dataOffset = position + ChunkHeaderBytes;
         if (dataOffset > std::numeric_limits<std::uint32_t>::max())
             return false;
 
-        if (search == DescendSearch::FindRiff && id == RiffId && dataOffset + FormTypeBytes <= end &&
-            readExactly(file->descriptor, dataOffset, std::span(header).subspan(ChunkHeaderBytes))) {
-            const FourCC formType = fourCCAt(header.data() + ChunkHeaderBytes);
-            if (formType == chunk.fccType) {
-                chunk = ChunkInfo{id, size, formType, static_cast<std::uint32_t>(dataOffset), 0};
+        if (search == DescendSearch::FindRiff && id == RiffId && dataOffset + FormTypeBytes <= end) {
+            const std::uint8_t *const formType = file->bytesAt(dataOffset, FormTypeBytes);
+            if (formType != nullptr && fourCCAt(formType) == chunk.fccType) {
+                chunk = ChunkInfo{id, size, chunk.fccType, static_cast<std::uint32_t>(dataOffset), 0};
                 file->position = dataOffset + FormTypeBytes;
                 return true;
             }
@@ -132,20 +156,11 @@ long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination
     OpenFile *const file = find(handle);
     if (file == nullptr)
         return -1;
-    std::size_t done = 0;
-    while (done < destination.size()) {
-        const ssize_t got = ::pread(file->descriptor, destination.data() + done, destination.size() - done,
-                                    static_cast<off_t>(file->position + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    file->position += done;
-    return static_cast<long>(done);
+    const long done = readAt(file->descriptor, file->position, destination);
+    if (done < 0)
+        return -1;
+    file->position += static_cast<std::uint64_t>(done);
+    return done;
 }
 
 bool RiffFileReader::ascend(RiffHandle handle, const ChunkInfo &chunk)

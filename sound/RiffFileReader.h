@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace reelmark {
 
-// RiffFileService over files on disk. Every search step advances by at least
-// a chunk header, so forged or zero sizes cannot make it loop.
+// RiffFileService over regular files on disk; nothing else at the path is
+// opened, and an open never waits. Every search step advances by at least a
+// chunk header, so forged or zero sizes cannot make it loop.
 class RiffFileReader final : public RiffFileService {
 public:
     RiffFileReader() = default;
@@ -30,6 +32,13 @@ private:
         int descriptor = -1;
         std::uint64_t size = 0;
         std::uint64_t position = 0;
+        // The bytes last read for the chunk search, from windowStart on.
+        std::vector<std::uint8_t> window;
+        std::uint64_t windowStart = 0;
+
+        // The `count` bytes at `offset`, read into the window when they are
+        // not there yet; valid until the next call. Null past the end.
+        const std::uint8_t *bytesAt(std::uint64_t offset, std::size_t count);
     };
 
     OpenFile *find(RiffHandle file);

@@ -100,7 +100,7 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     // The old samples go whatever happens next, so the header describes
     // nothing held until a successful read sets it again.
     m_headerDescribesWaveData = false;
-    WaveData = {};
+    std::vector<std::uint8_t>().swap(WaveData); // frees the memory, not only the elements
     long bytesRead = 0;
     if (subChunk.cksize <= MaxWaveDataBytes) {
         try {

@@ -30,9 +30,15 @@ namespace reelmark {
 // event handler return at once (LoadWave with false) and show nothing.
 class WavePlayer final : public WinSound {
 public:
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Fuzzed inputs soon declare the largest size allowed, and zeroing that
+    // much at every load would slow the fuzzer tenfold.
+    static constexpr std::uint32_t MaxWaveDataBytes = 4U << 20U;
+#else
     // A "data" chunk larger than this is refused as unreadable: 64 MiB is over
     // six minutes of 48 kHz 16-bit stereo, far above any game sound.
     static constexpr std::uint32_t MaxWaveDataBytes = 64U << 20U;
+#endif
 
     WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events);
     WavePlayer(const WavePlayer &) = delete;

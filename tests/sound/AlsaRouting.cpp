@@ -22,6 +22,12 @@ void writeText(const std::filesystem::path &file, const std::string &text)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+std::string filePlugin(const std::filesystem::path &output, const std::string &fileFormat)
+{
+    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"" +
+           fileFormat + "\"\n}";
+}
+
 } // namespace
 
 void routeDefaultDevice(const std::filesystem::path &configFile, const std::string &definition)
@@ -46,7 +52,12 @@ void forgetAlsaConfiguration()
 
 std::string filePluginOverNull(const std::filesystem::path &output)
 {
-    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + output.string() + "\"\n  format \"raw\"\n}";
+    return filePlugin(output, "raw");
+}
+
+std::string wavePluginOverNull(const std::filesystem::path &output)
+{
+    return filePlugin(output, "wav");
 }
 
 std::string linearPluginOverNull(const std::string &sampleFormat)

@@ -18,8 +18,13 @@ void routeDefaultDevice(const std::filesystem::path &configFile, const std::stri
 void forgetAlsaConfiguration();
 
 // ALSA's file plugin over the null device: everything played is appended,
-// raw, to `output`, as fast as it is written.
+// raw, to `output`, as fast as it is written (or as fast as a FIFO there is
+// read).
 std::string filePluginOverNull(const std::filesystem::path &output);
+
+// The same, written as a WAVE file whose header records the sample format,
+// channel count and rate that ALSA was opened with.
+std::string wavePluginOverNull(const std::filesystem::path &output);
 
 // A device that takes one sample format only, over the null device.
 std::string linearPluginOverNull(const std::string &sampleFormat);

@@ -3,6 +3,7 @@
 
 #include "AlsaRouting.h"
 #include "CallLog.h"
+#include "PacedFifoReader.h"
 #include "ForwardingWaveOutDevice.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -91,6 +93,26 @@ TEST_F(AlsaDefaultDevice, aFormatTheDeviceCannotTakeIsRefusedByTheLoad)
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(log, CallLog{"box Stop: Format not supported by Wave device. [Wave Data Error]"});
+}
+
+// ALSA's lfloat plugin takes float samples only, its linear plugin integer
+// samples only.
+TEST_F(AlsaDefaultDevice, floatAndIntegerSamplesReachOnlyDevicesForThem)
+{
+    const std::string floatFile = directory.write("float.wav", waveFixture("float32"));
+    const WaveFormatFields integer32{WaveFormatPcm, 1, 44100, 176400, 4, 32};
+    const std::string integerFile = directory.write(
+        "int32.wav", riffForm("WAVE", {chunk("fmt ", formatBody(integer32)), chunk("data", sampleBytes(64, 13))}));
+
+    route("pcm.!default {\n  type lfloat\n  slave {\n    pcm \"null\"\n    format S32_LE\n  }\n}");
+    EXPECT_TRUE(player.LoadWave(floatFile));
+    EXPECT_FALSE(player.LoadWave(integerFile));
+
+    route(linearPluginOverNull("S32_LE"));
+    EXPECT_TRUE(player.LoadWave(integerFile));
+    EXPECT_FALSE(player.LoadWave(floatFile));
+
+    EXPECT_EQ(log, CallLog(2, "box Stop: Format not supported by Wave device. [Wave Data Error]"));
 }
 
 // Left alone, ALSA would print "Unknown PCM" to stderr here.
@@ -176,6 +198,187 @@ TEST_F(AlsaDefaultDevice, aHeaderIsPlayedOnlyWhenPreparedOnAnOpenDevice)
     EXPECT_TRUE(alsa.close(handle));
     EXPECT_FALSE(alsa.close(handle)) << "already closed";
     EXPECT_EQ(played(), samples);
+}
+
+// What ALSA's file plugin wrote as a WAVE file: the format it was opened
+// with and the bytes it was given.
+struct RecordedWave {
+    std::uint16_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint16_t bitsPerSample = 0;
+    Bytes samples;
+};
+
+RecordedWave readRecordedWave(const Bytes &file)
+{
+    const auto u16 = [&file](std::size_t at) { return static_cast<std::uint16_t>(file.at(at) | file.at(at + 1) << 8); };
+    const auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at) | u16(at + 2) << 16); };
+    const auto id = [&file](std::size_t at) { return std::string(file.begin() + at, file.begin() + at + 4); };
+    RecordedWave wave;
+    if (file.size() < 12 || id(0) != "RIFF" || id(8) != "WAVE")
+        return wave;
+    std::size_t at = 12;
+    while (at + 8 <= file.size()) {
+        const std::size_t size = u32(at + 4);
+        if (id(at) == "fmt ") {
+            wave.channels = u16(at + 10);
+            wave.rate = u32(at + 12);
+            wave.bitsPerSample = u16(at + 22);
+        } else if (id(at) == "data") {
+            const std::size_t end = std::min(file.size(), at + 8 + size);
+            wave.samples.assign(file.begin() + static_cast<long>(at + 8), file.begin() + static_cast<long>(end));
+            break;
+        }
+        at += 8 + size + (size & 1U);
+    }
+    return wave;
+}
+
+struct PlayedFormat {
+    std::string name;
+    std::uint16_t formatTag;
+    std::uint16_t channels;
+    std::uint32_t rate;
+    std::uint16_t bitsPerSample;
+    std::uint16_t frameBytes;
+
+    friend void PrintTo(const PlayedFormat &row, std::ostream *out) { *out << row.name; }
+};
+
+class AlsaPlaysEachFormat : public AlsaDefaultDevice, public testing::WithParamInterface<PlayedFormat> {};
+
+// The device records the format ALSA was asked for, so a sample size, channel
+// count or rate that differs from the file's is seen, as is any byte that
+// does not pass through as it is. (Its header does not tell float from
+// integer samples: floatAndIntegerSamplesReachOnlyDevicesForThem does.) A
+// last, partial frame is not played.
+TEST_P(AlsaPlaysEachFormat, byteForByteWithTheFilesFormatChannelsAndRate)
+{
+    const PlayedFormat &row = GetParam();
+    route(wavePluginOverNull(output));
+    const std::size_t frames = 1000;
+    const Bytes samples = sampleBytes(frames * row.frameBytes + row.frameBytes / 2, 12);
+    const WaveFormatFields fields{row.formatTag,   row.channels,      row.rate, row.rate * row.frameBytes,
+                                  row.frameBytes, row.bitsPerSample};
+    const std::string path =
+        directory.write("sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(fields)), chunk("data", samples)}));
+    events.logCalls = false;
+
+    ASSERT_TRUE(player.LoadWave(path));
+    player.PlayWave();
+
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    const RecordedWave recorded = readRecordedWave(played());
+    EXPECT_EQ(recorded.channels, row.channels);
+    EXPECT_EQ(recorded.rate, row.rate);
+    EXPECT_EQ(recorded.bitsPerSample, row.bitsPerSample);
+    EXPECT_EQ(recorded.samples, Bytes(samples.begin(), samples.begin() + static_cast<long>(frames * row.frameBytes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AlsaPlaysEachFormat,
+                         testing::Values(PlayedFormat{"unsigned8BitMono", 1, 1, 8000, 8, 1},
+                                         PlayedFormat{"unsigned8BitStereo", 1, 2, 11025, 8, 2},
+                                         PlayedFormat{"signed16BitMono", 1, 1, 22050, 16, 2},
+                                         PlayedFormat{"signed16BitStereo", 1, 2, 44100, 16, 4},
+                                         PlayedFormat{"packed24BitMono", 1, 1, 48000, 24, 3},
+                                         PlayedFormat{"packed24BitStereo", 1, 2, 32000, 24, 6},
+                                         PlayedFormat{"float32BitMono", 3, 1, 44100, 32, 4},
+                                         PlayedFormat{"float32BitStereo", 3, 2, 96000, 32, 8}),
+                         [](const testing::TestParamInfo<PlayedFormat> &info) { return info.param.name; });
+
+// The file plugin's header does not tell unsigned from signed 8-bit samples,
+// so a converter to 16 bits shows which ALSA was told: an unsigned sample b
+// is (b - 128) * 256.
+TEST_F(AlsaDefaultDevice, eightBitSamplesAreTakenAsUnsigned)
+{
+    route("pcm.!default {\n  type linear\n  slave {\n    pcm {\n      type file\n      slave.pcm \"null\"\n      file \"" +
+          output.string() + "\"\n      format \"raw\"\n    }\n    format S16_LE\n  }\n}");
+    const Bytes samples = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFE, 0xFF, 0x40};
+    const WaveFormatFields unsigned8{WaveFormatPcm, 1, 8000, 8000, 1, 8};
+    events.logCalls = false;
+    ASSERT_TRUE(player.LoadWave(directory.write(
+        "u8.wav", riffForm("WAVE", {chunk("fmt ", formatBody(unsigned8)), chunk("data", samples)}))));
+
+    player.PlayWave();
+
+    EXPECT_EQ(played(), (Bytes{0x00, 0x80, 0x00, 0x81, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x7E, 0x00, 0x7F,
+                               0x00, 0xC0}));
+}
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// ALSA's file plugin writing into a FIFO that is read at the sound's rate: a
+// device with a clock of its own, but no sound server.
+class AlsaPacedDevice : public AlsaDefaultDevice {
+protected:
+    static constexpr std::uint32_t Rate = 44100;
+    static constexpr std::size_t BytesPerSecond = Rate * 4; // 16-bit stereo
+
+    void SetUp() override
+    {
+        route(filePluginOverNull(fifo.path()));
+        events.logCalls = false;
+    }
+
+    std::string soundFile(const Bytes &samples) const
+    {
+        const WaveFormatFields stereo16{WaveFormatPcm, 2, Rate, BytesPerSecond, 4, 16};
+        return directory.write("sound.wav",
+                               riffForm("WAVE", {chunk("fmt ", formatBody(stereo16)), chunk("data", samples)}));
+    }
+
+    PacedFifoReader fifo{directory.path() / "device.fifo", BytesPerSecond};
+};
+
+TEST_F(AlsaPacedDevice, playWaveReturnsWhenTheDeviceHasTakenTheWholeSoundAndNotBefore)
+{
+    const Bytes samples = sampleBytes(BytesPerSecond / 2, 14); // half a second
+    ASSERT_TRUE(player.LoadWave(soundFile(samples)));
+
+    const Clock::time_point start = Clock::now();
+    player.PlayWave();
+    const Clock::duration took = Clock::now() - start;
+    const std::size_t readAtReturn = fifo.bytesRead();
+
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    EXPECT_GE(readAtReturn + fifo.pipeBytes(), samples.size()) << "returned while the device had more to take";
+    EXPECT_LT(took, milliseconds(500 + 250)) << "returned late";
+    for (int wait = 0; wait < 200 && fifo.bytesRead() < samples.size(); ++wait)
+        std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_EQ(fifo.received(), samples);
+}
+
+// The device stops taking samples a tenth of a second in, and the player
+// quits a little later: the thread that writes to the device is then stuck
+// in a blocking write inside ALSA.
+TEST_F(AlsaPacedDevice, stopPlaybackReturnsPromptlyWhenTheDeviceHasStoppedTakingSamples)
+{
+    ASSERT_TRUE(player.LoadWave(soundFile(sampleBytes(2 * BytesPerSecond, 15))));
+    Clock::time_point stalledAt{};
+    Clock::time_point stoppedAt{};
+    events.onPump = [&](int) {
+        const Clock::time_point now = Clock::now();
+        if (stalledAt == Clock::time_point{} && fifo.bytesRead() >= BytesPerSecond / 10) {
+            fifo.stall();
+            stalledAt = now;
+        }
+        if (stalledAt != Clock::time_point{} && stoppedAt == Clock::time_point{} &&
+            now - stalledAt > milliseconds(300)) {
+            stoppedAt = now;
+            player.stopPlayback();
+        }
+    };
+
+    player.PlayWave();
+    const Clock::time_point returnedAt = Clock::now();
+
+    ASSERT_NE(stoppedAt, Clock::time_point{}) << "the sound ended before the stop";
+    EXPECT_TRUE(fifo.stalled()) << "the device was still stalled when PlayWave returned";
+    EXPECT_LT(returnedAt - stoppedAt, milliseconds(500));
+    RecordProperty("stopMilliseconds",
+                   static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - stoppedAt).count()));
+    EXPECT_EQ(log, CallLog{}) << "no message";
 }
 
 } // namespace

@@ -11,9 +11,16 @@ RecordingRiffFiles::RecordingRiffFiles(RiffFileService &files, CallLog &log)
 {
 }
 
+bool RecordingRiffFiles::fails(const std::string &operation)
+{
+    const int call = ++m_callsSinceOpen[operation];
+    return failing.contains(operation) || failing.contains(operation + " " + std::to_string(call));
+}
+
 RiffHandle RecordingRiffFiles::open(const std::string &path)
 {
     m_log.push_back("file.open");
+    m_callsSinceOpen.clear();
     return m_files.open(path);
 }
 
@@ -24,28 +31,28 @@ bool RecordingRiffFiles::descend(RiffHandle file, ChunkInfo &chunk, const ChunkI
     m_log.push_back(std::string(riff ? "file.findRiff " : "file.findChunk ") +
                     std::string(sought.begin(), sought.end()) + (parent != nullptr ? " in parent" : ""));
     const bool found = m_files.descend(file, chunk, parent, search);
-    return found && !failing.contains("descend");
+    return !fails("descend") && found;
 }
 
 long RecordingRiffFiles::read(RiffHandle file, std::span<std::uint8_t> destination)
 {
     m_log.push_back("file.read");
     const long count = m_files.read(file, destination);
-    return failing.contains("read") ? -1 : count;
+    return fails("read") ? -1 : count;
 }
 
 bool RecordingRiffFiles::ascend(RiffHandle file, const ChunkInfo &chunk)
 {
     m_log.push_back("file.ascend");
     const bool done = m_files.ascend(file, chunk);
-    return done && !failing.contains("ascend");
+    return !fails("ascend") && done;
 }
 
 bool RecordingRiffFiles::close(RiffHandle file)
 {
     m_log.push_back("file.close");
     const bool closed = m_files.close(file);
-    return closed && !failing.contains("close");
+    return !fails("close") && closed;
 }
 
 } // namespace reelmark

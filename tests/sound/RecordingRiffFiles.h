@@ -7,6 +7,7 @@
 
 #include "sound/RiffFileService.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,7 +15,8 @@ namespace reelmark {
 
 // Passes every call on to a real RiffFileService and logs it as "file.<call>";
 // a descend, read, ascend or close named in `failing` is still made but
-// reported as failed.
+// reported as failed: "read" fails every read, "read 2" only the second read
+// since the last open.
 class RecordingRiffFiles final : public RiffFileService {
 public:
     RecordingRiffFiles(RiffFileService &files, CallLog &log);
@@ -28,7 +30,10 @@ public:
     std::set<std::string> failing;
 
 private:
+    bool fails(const std::string &operation);
+
     RiffFileService &m_files;
+    std::map<std::string, int> m_callsSinceOpen;
     CallLog &m_log;
 };
 

@@ -9,6 +9,7 @@
 #include "FakeWaveOutDevice.h"
 #include "ForwardingWaveOutDevice.h"
 #include "RecordingMessageSink.h"
+#include "RiffBytes.h"
 #include "TempDirectory.h"
 
 #include "sound/AlsaWaveOut.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -108,6 +110,46 @@ void loadWinSound(benchmark::State &state)
     state.SetLabel(askAlsa ? "format asked of ALSA" : "fake device");
 }
 BENCHMARK(loadWinSound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A legal file whose "fmt " and "data" chunks come after 256 MiB of chunks of
+// size 0, which the chunk search walks one by one.
+std::filesystem::path writeZeroChunkFile(const std::filesystem::path &folder)
+{
+    constexpr std::uint32_t ZeroChunkBytes = 256U << 20U;
+    const Bytes tail = join({chunk("fmt ", formatBody(pcmWaveFormat(1, 8000, 8))), chunk("data", sampleBytes(16, 1))});
+    const std::filesystem::path file = folder / "zero-chunks.wav";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const Bytes head = join({text("RIFF"), littleEndian32(static_cast<std::uint32_t>(4 + ZeroChunkBytes + tail.size())),
+                             text("WAVE")});
+    out.write(reinterpret_cast<const char *>(head.data()), static_cast<std::streamsize>(head.size()));
+    Bytes block;
+    for (int k = 0; k < 1 << 17; ++k) {
+        const Bytes empty = chunk("ZERO", {});
+        block.insert(block.end(), empty.begin(), empty.end());
+    }
+    for (std::uint32_t written = 0; written < ZeroChunkBytes; written += static_cast<std::uint32_t>(block.size()))
+        out.write(reinterpret_cast<const char *>(block.data()), static_cast<std::streamsize>(block.size()));
+    out.write(reinterpret_cast<const char *>(tail.data()), static_cast<std::streamsize>(tail.size()));
+    return file;
+}
+
+void loadFileOfZeroSizeChunks(benchmark::State &state)
+{
+    const TempDirectory directory;
+    const std::string path = writeZeroChunkFile(directory.path()).string();
+    CallLog log;
+    RiffFileReader files;
+    FakeWaveOutDevice device(log);
+    RecordingMessageSink messages(log);
+    SleepingPump events(std::chrono::microseconds(0));
+    WavePlayer player(files, device, messages, events);
+    for (auto _ : state) {
+        if (!player.LoadWave(path))
+            state.SkipWithError("the file did not load");
+        log.clear();
+    }
+}
+BENCHMARK(loadFileOfZeroSizeChunks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Watches, from a thread of its own, for the first played bytes to reach the
 // file plugin's output and for the done bit, until finished.

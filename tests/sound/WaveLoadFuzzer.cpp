@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Feeds arbitrary bytes to LoadWave as a file, then plays whatever it left,
-// against a device that accepts every format and finishes at once. The
-// sanitizers catch any read outside the file's bytes or the samples held.
+// Feeds arbitrary bytes to one WavePlayer, kept across inputs as the game keeps
+// it, as a file to load; the lowest bit of an input's last byte says whether
+// a play follows the load, so loads also follow loads. The device maps
+// formats as the ALSA layer does and aborts on any read outside the samples
+// the player holds; the sanitizers catch every other bad access.
 #include "CallLog.h"
-#include "FakeWaveOutDevice.h"
+#include "FormatMappingDevice.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 
@@ -22,7 +24,7 @@
 
 namespace {
 
-// An in-memory file, reached by path like any other.
+// A file in memory, reached by path like any other.
 class MemoryFile {
 public:
     MemoryFile()
@@ -51,25 +53,35 @@ private:
     int m_descriptor;
 };
 
+struct Game {
+    reelmark::CallLog log;
+    reelmark::RiffFileReader files;
+    reelmark::WavePlayer *player = nullptr;
+    reelmark::FormatMappingDevice device{[this] {
+        const std::vector<std::uint8_t> &held = player->waveData();
+        return std::span<const std::uint8_t>(held);
+    }};
+    reelmark::RecordingMessageSink messages{log};
+    reelmark::ScriptedEventPump events{log};
+    reelmark::WavePlayer wavePlayer{files, device, messages, events};
+
+    Game() { player = &wavePlayer; }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static const MemoryFile file;
     static const std::string path = file.path();
+    static Game game;
     file.replaceWith(data, size);
+    game.log.clear();
 
-    reelmark::CallLog log;
-    reelmark::RiffFileReader files;
-    reelmark::FakeWaveOutDevice device(log);
-    device.finishOnWrite = true;
-    reelmark::RecordingMessageSink messages(log);
-    reelmark::ScriptedEventPump events(log);
-    reelmark::WavePlayer player(files, device, messages, events);
-
-    const bool loaded = player.LoadWave(path);
-    player.PlayWave();
-    if (loaded && device.played.size() != player.waveHeader().bufferLength)
+    const bool loaded = game.wavePlayer.LoadWave(path);
+    if (loaded && game.wavePlayer.waveHeader().bufferLength > game.wavePlayer.waveData().size())
         std::abort();
+    if (size > 0 && (data[size - 1] & 1U) == 0)
+        game.wavePlayer.PlayWave();
     return 0;
 }

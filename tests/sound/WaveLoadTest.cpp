@@ -3,8 +3,15 @@
 
 #include "SoundRig.h"
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <optional>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace reelmark {
 namespace {
@@ -32,6 +39,7 @@ struct LoadFailure {
     CallLog expectedLog;
     FormatAfter formatAfter = FormatAfter::Previous;
     std::optional<std::size_t> waveDataSizeAfter; // none: the previous samples stay
+    std::set<std::string> fileFails;              // calls the file service fails, as RecordingRiffFiles names them
 
     friend void PrintTo(const LoadFailure &row, std::ostream *out) { *out << row.name; }
 };
@@ -46,6 +54,7 @@ TEST_P(WaveLoadFailure, showsItsMessageClosesTheFileAndLeavesTheStateOfItsStep)
     const std::uint8_t *const headerData = player.waveHeader().data;
     log.clear();
     device.failing = row.deviceFails;
+    files.failing = row.fileFails;
 
     const std::string path =
         row.fixture.empty() ? (directory.path() / "absent.wav").string() : fixturePath(row.fixture);
@@ -65,6 +74,7 @@ TEST_P(WaveLoadFailure, showsItsMessageClosesTheFileAndLeavesTheStateOfItsStep)
     // held, and nothing plays once they are gone.
     log.clear();
     device.failing.clear();
+    files.failing.clear();
     device.finishOnWrite = true;
     player.PlayWave();
     if (row.waveDataSizeAfter) {
@@ -76,97 +86,155 @@ TEST_P(WaveLoadFailure, showsItsMessageClosesTheFileAndLeavesTheStateOfItsStep)
 }
 
 const std::vector<LoadFailure> loadFailures = {
-    {"missingFile", "", {}, {Open, riffFileError("Couldn't open file.")}, FormatAfter::Previous, std::nullopt},
+    {"missingFile", "", {}, {Open, riffFileError("Couldn't open file.")}, FormatAfter::Previous, std::nullopt, {}},
     {"emptyFile",
      "empty-file",
      {},
      {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"notRiff",
      "not-riff",
      {},
      {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"riffHeaderCutShort",
      "riff-header-cut-short",
      {},
      {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"riffOfAnotherForm",
      "riff-of-another-form",
      {},
      {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"noFmt",
      "no-fmt",
      {},
      {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"riffSizeZero",
      "riff-size-zero",
      {},
      {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"forgedSizeBeforeFmt",
      "forged-size-before-fmt",
      {},
      {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"fmtOfSizeZero",
      "fmt-empty",
      {},
      {Open, FindWave, FindFmt, Read, riffFileError("Couldn't read wave format record."), Close},
      FormatAfter::Previous,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"formatRefusedByDevice",
      "second",
      {"query"},
      {Open, FindWave, FindFmt, Read, Query, "box Stop: Format not supported by Wave device. [Wave Data Error]", Close},
      FormatAfter::ThisFile,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"formatRefusedBeforeMissingData",
      "no-data",
      {"query"},
      {Open, FindWave, FindFmt, Read, Query, "box Stop: Format not supported by Wave device. [Wave Data Error]", Close},
      FormatAfter::ThisFile,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"fmtRunsPastEndOfFile",
      "fmt-runs-past-end",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, riffFileError("Couldn't ascend from fmt chunk."), Close},
      FormatAfter::ThisFile,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"noData",
      "no-data",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, riffFileError("Couldn't find data chunk."), Close},
      FormatAfter::ThisFile,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"dataBeforeFmt",
      "data-before-fmt",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, riffFileError("Couldn't find data chunk."), Close},
      FormatAfter::ThisFile,
-     std::nullopt},
+     std::nullopt,
+     {}},
     {"dataOfSizeZero",
      "data-empty",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, Read, riffFileError("Couldn't read wave data."), Close},
      FormatAfter::ThisFile,
-     0},
+     0,
+     {}},
     {"dataTooLargeToHold",
      "data-too-large",
      {},
      {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, riffFileError("Couldn't read wave data."), Close},
      FormatAfter::ThisFile,
-     0},
+     0,
+     {}},
+    // A sound file, with the file service failing one step.
+    {"formSearchFails",
+     "second",
+     {},
+     {Open, FindWave, riffFileError("Couldn't find WAVE parent chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt,
+     {"descend 1"}},
+    {"fmtSearchFails",
+     "second",
+     {},
+     {Open, FindWave, FindFmt, riffFileError("Couldn't find fmt chunk."), Close},
+     FormatAfter::Previous,
+     std::nullopt,
+     {"descend 2"}},
+    {"formatReadFails",
+     "second",
+     {},
+     {Open, FindWave, FindFmt, Read, riffFileError("Couldn't read wave format record."), Close},
+     FormatAfter::ThisFile,
+     std::nullopt,
+     {"read 1"}},
+    {"ascendFails",
+     "second",
+     {},
+     {Open, FindWave, FindFmt, Read, Query, Ascend, riffFileError("Couldn't ascend from fmt chunk."), Close},
+     FormatAfter::ThisFile,
+     std::nullopt,
+     {"ascend 1"}},
+    {"dataSearchFails",
+     "second",
+     {},
+     {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, riffFileError("Couldn't find data chunk."), Close},
+     FormatAfter::ThisFile,
+     std::nullopt,
+     {"descend 3"}},
+    {"dataReadFails",
+     "second",
+     {},
+     {Open, FindWave, FindFmt, Read, Query, Ascend, FindData, Read, riffFileError("Couldn't read wave data."), Close},
+     FormatAfter::ThisFile,
+     secondSamples().size(),
+     {"read 2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryFailure, WaveLoadFailure, testing::ValuesIn(loadFailures),
@@ -257,6 +325,60 @@ TEST_F(SoundRig, aFailedCloseIsNotReportedAndKeepsTheResult)
 
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string &call) { return call.starts_with("box"); }),
               1);
+}
+
+struct SpecialFile {
+    std::string name;
+    std::function<std::string(const TempDirectory &)> make;
+
+    friend void PrintTo(const SpecialFile &row, std::ostream *out) { *out << row.name; }
+};
+
+class WaveLoadOfSpecialFile : public SoundRig, public testing::WithParamInterface<SpecialFile> {};
+
+// Opening a FIFO with no writer would wait for one, and the window with it.
+TEST_P(WaveLoadOfSpecialFile, isReportedAsAFileThatCannotBeOpenedWithoutWaiting)
+{
+    const std::string path = GetParam().make(directory);
+    auto load = std::async(std::launch::async, [this, &path] { return player.LoadWave(path); });
+
+    const bool returned = load.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!returned) {
+        // Lets a load stuck in the open of a FIFO go on, so the test can end.
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        load.wait();
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_TRUE(returned) << "LoadWave waited on " << path;
+    EXPECT_FALSE(load.get());
+    EXPECT_EQ(log, (CallLog{Open, riffFileError("Couldn't open file.")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecialFiles, WaveLoadOfSpecialFile,
+    testing::Values(SpecialFile{"fifo",
+                                [](const TempDirectory &directory) {
+                                    const std::string path = (directory.path() / "fifo.wav").string();
+                                    if (::mkfifo(path.c_str(), 0600) != 0)
+                                        throw std::runtime_error("mkfifo failed");
+                                    return path;
+                                }},
+                    SpecialFile{"characterDevice", [](const TempDirectory &) { return std::string("/dev/zero"); }},
+                    SpecialFile{"directory",
+                                [](const TempDirectory &directory) { return directory.path().string(); }}),
+    [](const testing::TestParamInfo<SpecialFile> &info) { return info.param.name; });
+
+TEST_F(SoundRig, aRefusedHugeDataChunkFreesThePreviousSamples)
+{
+    const Bytes oneMebibyte = sampleBytes(1 << 20, 11);
+    ASSERT_TRUE(player.LoadWave(directory.write(
+        "big.wav", riffForm("WAVE", {chunk("fmt ", formatBody(SecondFormat)), chunk("data", oneMebibyte)}))));
+    ASSERT_EQ(player.waveData().capacity(), oneMebibyte.size());
+
+    EXPECT_FALSE(load("data-too-large"));
+
+    EXPECT_EQ(player.waveData().capacity(), 0U);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "CallLog.h"
+#include "RecordingMessageSink.h"
+#include "ScriptedEventPump.h"
+#include "WriteClockDevice.h"
+
+#include "sound/AlsaWaveOut.h"
+#include "sound/RiffFileReader.h"
+#include "sound/WavePlayer.h"
+
+namespace reelmark {
+
+// A WavePlayer on files and the real ALSA layer, as the game makes it, with a
+// device that notes the hand-over of the buffer; messages go to `log`, and
+// the pump logs nothing.
+struct AlsaPlayerRig {
+    CallLog log;
+    RiffFileReader files;
+    AlsaWaveOut alsa;
+    WriteClockDevice device{alsa};
+    RecordingMessageSink messages{log};
+    ScriptedEventPump events{log};
+    WavePlayer player{files, device, messages, events};
+
+    AlsaPlayerRig() { events.logCalls = false; }
+};
+
+} // namespace reelmark

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The win sound through a real sound server: ALSA's "default" device routed,
+// as on a Debian desktop, through the pipewire-alsa plugin to a private
+// PipeWire with a null sink, whose monitor is recorded.
+#include "AlsaPlayerRig.h"
+#include "AlsaRouting.h"
+#include "PlayAndStop.h"
+#include "PrivatePipeWire.h"
+
+#include "sound/WavePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+namespace reelmark {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The win sound: 16-bit mono at 44.1 kHz.
+constexpr unsigned ChimeRate = 44100;
+constexpr std::int16_t LoudLevel = 1000;
+constexpr std::size_t EnvelopeWindow = ChimeRate / 100; // 10 ms
+
+bool inCi()
+{
+    const char *ci = std::getenv("CI");
+    return ci != nullptr && std::string_view(ci) == "true";
+}
+
+std::vector<std::int16_t> samples16(const std::vector<std::uint8_t> &bytes)
+{
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        samples[k] = static_cast<std::int16_t>(bytes[2 * k] | bytes[2 * k + 1] << 8);
+    return samples;
+}
+
+// The span from the first to the last sample above LoudLevel, if any.
+std::optional<std::pair<std::size_t, std::size_t>> loudSpan(const std::vector<std::int16_t> &samples)
+{
+    const auto loud = [](std::int16_t s) { return std::abs(static_cast<int>(s)) > LoudLevel; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return std::nullopt;
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+    return std::pair{static_cast<std::size_t>(first - samples.begin()),
+                     static_cast<std::size_t>(samples.rend() - last)};
+}
+
+// Root mean square level of each window from `start`, `count` windows.
+std::vector<double> envelope(const std::vector<std::int16_t> &samples, std::size_t start, std::size_t count)
+{
+    std::vector<double> levels;
+    for (std::size_t w = 0; w < count; ++w) {
+        double sum = 0;
+        for (std::size_t k = start + w * EnvelopeWindow; k < start + (w + 1) * EnvelopeWindow; ++k) {
+            const double s = k < samples.size() ? samples[k] : 0;
+            sum += s * s;
+        }
+        levels.push_back(std::sqrt(sum / EnvelopeWindow));
+    }
+    return levels;
+}
+
+double correlation(const std::vector<double> &a, const std::vector<double> &b)
+{
+    const double meanA = std::accumulate(a.begin(), a.end(), 0.0) / static_cast<double>(a.size());
+    const double meanB = std::accumulate(b.begin(), b.end(), 0.0) / static_cast<double>(b.size());
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        ab += (a[k] - meanA) * (b[k] - meanB);
+        aa += (a[k] - meanA) * (a[k] - meanA);
+        bb += (b[k] - meanB) * (b[k] - meanB);
+    }
+    return aa == 0 || bb == 0 ? 0 : ab / std::sqrt(aa * bb);
+}
+
+class PipeWireDefaultDevice : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!PrivatePipeWire::installed()) {
+            if (inCi())
+                FAIL() << "PipeWire, WirePlumber, pipewire-pulse, pipewire-alsa or pulseaudio-utils is missing: "
+                          "tools/setup.sh installs them";
+            GTEST_SKIP() << "PipeWire is not installed (tools/setup.sh installs it)";
+        }
+        try {
+            server.emplace();
+        } catch (const std::runtime_error &error) {
+            FAIL() << "the private PipeWire server did not start: " << error.what();
+        }
+        routeDefaultDevice(server->folder() / "asound.conf", PrivatePipeWire::alsaDefinition());
+    }
+
+    void TearDown() override { forgetAlsaConfiguration(); }
+
+    // Loads the win sound and returns its samples.
+    std::vector<std::int16_t> loadChime()
+    {
+        EXPECT_TRUE(player.LoadWave(REELMARK_WIN_SOUND_FILE));
+        return samples16(player.waveData());
+    }
+
+    // How long PlayWave took to return after a stop `after` into the sound.
+    Clock::duration stopTime(Clock::duration after)
+    {
+        const std::optional<Clock::duration> took = playAndStopAfter(player, events, after);
+        EXPECT_TRUE(took.has_value()) << "the sound ended before the stop";
+        return took.value_or(Clock::duration::zero());
+    }
+
+    std::optional<PrivatePipeWire> server;
+    AlsaPlayerRig rig;
+    const CallLog &log = rig.log;
+    ScriptedEventPump &events = rig.events;
+    const WriteClockDevice &device = rig.device;
+    WavePlayer &player = rig.player;
+};
+
+TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)
+{
+    server->startRecording(ChimeRate);
+    const std::vector<std::int16_t> chime = loadChime();
+    const auto chimeLength = std::chrono::microseconds(chime.size() * 1'000'000 / ChimeRate);
+
+    player.PlayWave();
+    // From the hand-over: opening the device on a busy machine is no part of
+    // the sound.
+    const Clock::duration took = Clock::now() - device.written;
+    std::this_thread::sleep_for(milliseconds(200));
+    const std::vector<std::int16_t> recorded = server->stopRecording();
+
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    EXPECT_GE(took, chimeLength) << "returned before the chime could have ended";
+    EXPECT_LE(took, chimeLength + milliseconds(250)) << "returned late";
+    RecordProperty("lateMilliseconds",
+                   static_cast<int>(std::chrono::duration_cast<milliseconds>(took - chimeLength).count()));
+
+    const auto heard = loudSpan(recorded);
+    const auto played = loudSpan(chime);
+    ASSERT_TRUE(played.has_value());
+    ASSERT_TRUE(heard.has_value()) << "only silence reached the sink";
+    const auto spanOf = [](const std::pair<std::size_t, std::size_t> &span) {
+        return static_cast<long>(span.second - span.first);
+    };
+    EXPECT_NEAR(spanOf(*heard), spanOf(*played), ChimeRate * 30 / 1000) << "not the whole chime, or more";
+    const std::size_t windows = static_cast<std::size_t>(spanOf(*played)) / EnvelopeWindow;
+    EXPECT_GT(correlation(envelope(recorded, heard->first, windows), envelope(chime, played->first, windows)), 0.9)
+        << "the notes did not come in their order";
+}
+
+TEST_F(PipeWireDefaultDevice, stopPlaybackDuringTheChimeReturnsPromptly)
+{
+    loadChime();
+    const Clock::duration stopTook = stopTime(milliseconds(200));
+    EXPECT_LT(stopTook, milliseconds(500));
+    EXPECT_EQ(log, CallLog{}) << "no message";
+}
+
+// Without a session manager the stream is never linked to a sink: the server
+// takes no samples, and the sound would never end.
+TEST_F(PipeWireDefaultDevice, stopPlaybackReturnsPromptlyWhenTheStreamStalls)
+{
+    server->stopSessionManager();
+    loadChime();
+    const Clock::duration stopTook = stopTime(milliseconds(300));
+    EXPECT_LT(stopTook, milliseconds(500));
+    RecordProperty("stopMilliseconds", static_cast<int>(std::chrono::duration_cast<milliseconds>(stopTook).count()));
+}
+
+// The server going away in the middle of the chime is a device that
+// disappears: the sound ends there, and PlayWave returns by itself.
+TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
+{
+    loadChime();
+    std::optional<Clock::time_point> goneAt;
+    const Clock::time_point start = Clock::now();
+    events.onPump = [&](int) {
+        if (!goneAt && Clock::now() - start >= milliseconds(150)) {
+            server->stopServer();
+            goneAt = Clock::now();
+        }
+        // Ends a sound that would never end, so that the test fails rather
+        // than hangs.
+        if (goneAt && Clock::now() - *goneAt > std::chrono::seconds(3))
+            player.stopPlayback();
+    };
+
+    player.PlayWave();
+    const Clock::time_point returnedAt = Clock::now();
+
+    ASSERT_TRUE(goneAt.has_value()) << "the sound ended before the server went";
+    EXPECT_LT(returnedAt - *goneAt, milliseconds(500));
+    RecordProperty("returnMilliseconds",
+                   static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
+}
+
+} // namespace
+} // namespace reelmark

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "RiffBytes.h"
+#include "TempDirectory.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace reelmark {
+
+// A headless PipeWire sound server for this process alone, as a desktop runs
+// it: its own session bus, pipewire, the WirePlumber session manager and the
+// PulseAudio server pipewire-pulse, all in a runtime folder of their own, with
+// a null sink as the default output. The process's environment points at it
+// while this lives, and ALSA's "default" device can be routed to it.
+class PrivatePipeWire {
+public:
+    static constexpr const char *SinkName = "reelmark_test_sink";
+
+    // Whether the server's programs are installed.
+    static bool installed();
+    // Throws std::runtime_error, with the servers' logs, when it cannot start.
+    PrivatePipeWire();
+    PrivatePipeWire(const PrivatePipeWire &) = delete;
+    PrivatePipeWire &operator=(const PrivatePipeWire &) = delete;
+    ~PrivatePipeWire();
+
+    // ALSA's "default" device as a desktop with pipewire-alsa defines it.
+    static std::string alsaDefinition();
+
+    // Ends the session manager: new streams then reach no sink and stall.
+    void stopSessionManager();
+    // Ends the server itself, as when a sound device goes away.
+    void stopServer();
+
+    // Records the sink's monitor as raw signed 16-bit mono samples at `rate`,
+    // and returns once samples arrive.
+    void startRecording(unsigned rate);
+    // How many samples the recording holds so far.
+    std::size_t recordedSamples() const;
+    // Stops the recording and returns it, as 16-bit samples.
+    std::vector<std::int16_t> stopRecording();
+
+    const std::filesystem::path &folder() const { return m_folder.path(); }
+
+private:
+    void shutDown();
+    pid_t spawn(const std::string &name, const std::vector<std::string> &arguments);
+    void stop(const std::string &name);
+    void waitFor(const std::string &what, const std::function<bool()> &ready);
+    std::string logs() const;
+
+    TempDirectory m_folder;
+    std::map<std::string, std::optional<std::string>> m_savedEnvironment;
+    std::map<std::string, pid_t> m_processes;
+    std::vector<std::string> m_startOrder;
+};
+
+// Runs a command line through the shell with this process's environment:
+// its exit status and what it printed.
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+CommandResult runCommand(const std::string &commandLine);
+
+} // namespace reelmark
