@@ -7,7 +7,7 @@
 # Usage: tools/package.sh    (prints the path of the .deb last)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh package
 
 version=$(dpkg-parsechangelog -S Version)
 out=build/package

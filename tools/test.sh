@@ -6,7 +6,7 @@
 # clang, which also runs the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh test
 bash tools/spdx-headers.sh --check
 
 jobs=$(nproc)
