@@ -7,8 +7,8 @@
 
 namespace reelmark {
 
-// The game's counters, 16-bit signed as the game has always kept them, in
-// their fixed order. Only BetShow writes the line bets.
+// The game's counters, 16-bit signed integers in their fixed order. Only
+// BetShow writes the line bets.
 struct GameState {
     std::int16_t CreBet = 0;     // credits staked on the hand being set up, already taken from TotCred
     std::int16_t TotCred = 200;  // credits the player holds

@@ -24,7 +24,7 @@ inline constexpr std::array<SymbolId, SymbolCount> AllSymbols = {
     SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe, SymbolId::Cherries, SymbolId::Bell,
 };
 
-// 1 to 6, the number the symbol has always carried.
+// 1 to 6, the symbol's number in the rules and the pay table.
 constexpr int symbolNumber(SymbolId symbol) { return static_cast<int>(symbol); }
 
 constexpr std::string_view symbolName(SymbolId symbol)
