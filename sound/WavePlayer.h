@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "sound/EventPump.h"
-#include "sound/MessageSink.h"
+#include "services/EventPump.h"
+#include "services/MessageSink.h"
 #include "sound/RiffFileService.h"
 #include "sound/WaveFormatRecord.h"
 #include "sound/WaveHeader.h"

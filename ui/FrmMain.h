@@ -5,7 +5,7 @@
 
 #include "game/Game.h"
 #include "game/RandomSource.h"
-#include "sound/MessageSink.h"
+#include "services/MessageSink.h"
 #include "sound/WinSound.h"
 #include "ui/Artwork.h"
 #include "ui/FontDatabaseWarmUp.h"

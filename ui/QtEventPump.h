@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "sound/EventPump.h"
+#include "services/EventPump.h"
 
 namespace reelmark {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "sound/MessageSink.h"
+#include "services/MessageSink.h"
 
 namespace reelmark {
 

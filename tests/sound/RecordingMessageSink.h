@@ -5,7 +5,7 @@
 
 #include "CallLog.h"
 
-#include "sound/MessageSink.h"
+#include "services/MessageSink.h"
 
 #include <string>
 

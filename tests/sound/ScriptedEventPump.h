@@ -5,7 +5,7 @@
 
 #include "CallLog.h"
 
-#include "sound/EventPump.h"
+#include "services/EventPump.h"
 
 #include <functional>
 

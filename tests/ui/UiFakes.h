@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/RandomSource.h"
-#include "sound/MessageSink.h"
+#include "services/MessageSink.h"
 #include "sound/WinSound.h"
 
 #include <string>
