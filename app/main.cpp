@@ -7,10 +7,10 @@
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
 #include "sound/WinSoundPath.h"
-#include "ui/FrmMain.h"
-#include "ui/HandClock.h"
-#include "ui/QtEventPump.h"
-#include "ui/QtMessageSink.h"
+#include "ui/mainwindow/FrmMain.h"
+#include "ui/hand/HandClock.h"
+#include "ui/platform/QtEventPump.h"
+#include "ui/platform/QtMessageSink.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -50,7 +50,7 @@ desktop_findings=$(desktop-file-validate "$root/usr/share/applications/$app_id.d
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli found errors, warnings or info"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/spin/hand_end_to_end.sh" \
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/hand/hand_end_to_end.sh" \
   "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \
   || fail "the unpacked game did not play a winning hand with its sound"
 echo "PASS: the package"

@@ -16,4 +16,4 @@ work=$4
 rm -rf "$work"
 mkdir -p "$work"
 DESTDIR="$work/root" cmake --install "$build" >"$work/install.log"
-exec bash "$(dirname "$0")/../ui/spin/hand_end_to_end.sh" "$work/root$game" "$work/root$wave" "$work/hand"
+exec bash "$(dirname "$0")/../ui/hand/hand_end_to_end.sh" "$work/root$game" "$work/root$wave" "$work/hand"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "UiFakes.h"
-#include "ui/FrmMain.h"
+#include "ui/mainwindow/FrmMain.h"
 
 #include <QColor>
 #include <QImage>

@@ -7,8 +7,8 @@
 
 #include "DesignedLook.h"
 #include "MainWindowFixture.h"
-#include "ui/ImageControl.h"
-#include "ui/PictureBox.h"
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/PictureBox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindowFixture.h"
-#include "ui/FrmAbout.h"
+#include "ui/about/FrmAbout.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,0 +1,387 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SpinFakes.h"
+
+#include "UiFakes.h"
+#include "FakeWaveOutDevice.h"
+#include "game/PayRules.h"
+#include "sound/RiffFileReader.h"
+#include "sound/WavePlayer.h"
+#include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/QtEventPump.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <iterator>
+
+namespace reelmark::test {
+namespace {
+
+// Nine Flags at any stake: every hand wins.
+double allFlags(int)
+{
+    return valueOf(SymbolId::Flag);
+}
+
+// Draws cycling through four symbols: a hand after "Bet Max" stops on
+// Firecracker, Target, Bell / Globe, Globe, Bell / Target, Firecracker,
+// Firecracker (cells 1 to 9), which pays nothing.
+double noFlagsNoCherries(int draw)
+{
+    constexpr std::array<SymbolId, 4> symbols = {SymbolId::Target, SymbolId::Globe, SymbolId::Bell,
+                                                 SymbolId::Firecracker};
+    return valueOf(symbols[static_cast<std::size_t>(draw % 4)]);
+}
+
+// The game's window with fakes for the random source, the win sound, the
+// message boxes and the clock.
+struct HandWindow {
+    explicit HandWindow(std::function<double(int)> script)
+        : random(log, std::move(script))
+    {
+        window.show();
+        window.activateWindow();
+    }
+
+    Log log;
+    ScriptedRandom random;
+    FakeWinSound sound{log};
+    RecordingMessageSink messages;
+    FakeClock clock{log};
+    FrmMain window{random, sound, messages, clock, "/usr/share/reelmark/win.wav"};
+
+    template <typename T = QWidget>
+    T *element(const char *name) const
+    {
+        T *found = window.findChild<T *>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no element %s", name);
+        return found;
+    }
+
+    QString text(const char *label) const { return element<QLabel>(label)->text(); }
+    bool enabled(const char *button) const { return element<QPushButton>(button)->isEnabled(); }
+    void choose(const char *command) const { element<QAction>(command)->trigger(); }
+
+    void click(const char *button) const
+    {
+        QPushButton *target = element<QPushButton>(button);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(&window, target->rect().center()));
+    }
+
+    // The window as it stands in its backing store: what the screen shows.
+    QImage onScreen() const
+    {
+        const auto *image = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        return image != nullptr ? image->copy() : QImage();
+    }
+
+    // Whether the screen shows a widget as it now stands.
+    bool onScreenAsItStands(const QImage &screen, QWidget *widget) const
+    {
+        const QImage now = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)) * now.devicePixelRatio(), now.size());
+        return screen.copy(place).convertToFormat(QImage::Format_RGB32) == now;
+    }
+
+    std::vector<QWidget *> cells() const
+    {
+        std::vector<QWidget *> found{element("pic1")};
+        for (int cell = 2; cell <= CellCount; ++cell)
+            found.push_back(element(qPrintable(QStringLiteral("Pic%1").arg(cell))));
+        return found;
+    }
+};
+
+// Message boxes as the player met them: with what the spin display showed then.
+class SpinDisplayWitness final : public MessageSink {
+public:
+    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
+    {
+        shown.push_back({text, title, style});
+        spinDisplayThen.push_back(spinDisplay ? spinDisplay() : QString());
+    }
+    std::vector<ShownMessage> shown;
+    QStringList spinDisplayThen;
+    std::function<QString()> spinDisplay;
+};
+
+// The game's window with the real WavePlayer, reading the sound file from
+// disk and playing it on a fake output device that finishes when told.
+struct SoundWindow {
+    explicit SoundWindow(const std::string &winSoundPath)
+        : window(random, player, messages, clock, winSoundPath)
+    {
+        messages.spinDisplay = [this] { return window.findChild<QLabel *>(QStringLiteral("lblcount"))->text(); };
+        window.show();
+    }
+
+    Log log;
+    ScriptedRandom random{log, allFlags};
+    CallLog deviceLog;
+    FakeWaveOutDevice device{deviceLog};
+    RiffFileReader files;
+    SpinDisplayWitness messages;
+    QtEventPump events;
+    WavePlayer player{files, device, messages, events};
+    FakeClock clock{log};
+    FrmMain window;
+
+    // Runs `action` from the window's event loop once the device is playing
+    // the win sound: the loop that only the sound's wait runs during a hand.
+    void whileTheSoundPlays(std::function<void()> action)
+    {
+        auto *timer = new QTimer(&window);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, action = std::move(action)] {
+            if (deviceLog.empty() || deviceLog.back() != "device.write")
+                return;
+            timer->stop();
+            action();
+        });
+        timer->start(5);
+    }
+
+    QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(QLatin1String(name)); }
+    bool anyButtonEnabled() const
+    {
+        return button("BtnBet1")->isEnabled() || button("BtnBetMax")->isEnabled() || button("BtnSpin")->isEnabled();
+    }
+};
+
+// The body of a WAVE file's "data" chunk.
+std::vector<std::uint8_t> samplesOf(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t at = text.find("data", 12);
+    if (at == std::string::npos || at + 8 > bytes.size())
+        return {};
+    const std::size_t size = bytes[at + 4] | (bytes[at + 5] << 8) | (bytes[at + 6] << 16)
+                           | (static_cast<std::size_t>(bytes[at + 7]) << 24);
+    const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at + 8);
+    return {begin, begin + static_cast<std::ptrdiff_t>(std::min(size, bytes.size() - at - 8))};
+}
+
+} // namespace
+
+class WindowHandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureIsOnScreenBeforeTheNextPause();
+    void clicksAndShortcutsDuringTheAnimationAreDropped();
+    void buttonsStayDisabledWhileTheWinSoundPlays();
+    void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
+    void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
+    void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd();
+    void aboutDuringTheWinSoundOpensTheAboutWindow();
+    void quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere();
+};
+
+void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
+{
+    HandWindow w(noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("BtnBetMax");
+    int pauses = 0;
+    QStringList stale;
+    w.clock.duringSleep = [&](int pause) {
+        pauses = pause;
+        const QImage screen = w.onScreen();
+        const std::vector<QWidget *> cells = w.cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!w.onScreenAsItStands(screen, cells[i]))
+                stale << QStringLiteral("cell %1 in pause %2").arg(i + 1).arg(pause);
+        }
+        if (!w.onScreenAsItStands(screen, w.element("LblTotCred")))
+            stale << QStringLiteral("credits in pause %1").arg(pause);
+    };
+
+    w.click("BtnSpin");
+
+    QCOMPARE(pauses, 135);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral(", "))));
+    QVERIFY(!w.onScreen().isNull());
+    QVERIFY(w.onScreenAsItStands(w.onScreen(), w.element("lblwinhand")));
+    QCOMPARE(w.text("lblwinhand"), QStringLiteral("0"));
+}
+
+void WindowHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
+{
+    HandWindow w(noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.click("BtnBetMax");
+    w.clock.duringSleep = [&](int pause) {
+        if (pause != 60)
+            return;
+        w.click("BtnSpin");
+        QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
+        // Queued like clicks the program has not yet read from the display.
+        QPushButton *spin = w.element<QPushButton>("BtnSpin");
+        const QPointF centre = spin->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(spin, new QMouseEvent(type, centre, spin->mapToGlobal(centre), Qt::LeftButton,
+                                                              type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                               : Qt::NoButton,
+                                                              Qt::NoModifier));
+        }
+    };
+
+    w.click("BtnSpin");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(w.sound.loadedPaths, std::vector<std::string>{"/usr/share/reelmark/win.wav"});
+    QCOMPARE(w.window.game().state.SpinCount, 1);
+    QCOMPARE(w.text("lblcount"), QStringLiteral("1"));
+    QCOMPARE(w.window.game().state.TotCred, 168);
+    QVERIFY(w.enabled("BtnSpin"));
+}
+
+void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
+{
+    HandWindow w(allFlags);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("BtnBetMax");
+    QStringList duringSound;
+    w.sound.duringPlay = [&] {
+        w.click("BtnBet1");
+        w.click("BtnSpin");
+        duringSound << w.text("LblTotCred") << w.text("lblwinhand")
+                    << QString::number(w.element("lblyourwin")->isVisible())
+                    << QString::number(w.enabled("BtnBet1") || w.enabled("BtnBetMax") || w.enabled("BtnSpin"));
+    };
+
+    w.click("BtnSpin");
+
+    QCOMPARE(duringSound, (QStringList{"3368", "3200", "1", "0"}));
+    QCOMPARE(countOf(w.log, Event::Kind::Load), 1);
+    QVERIFY(w.enabled("BtnBet1"));
+    QVERIFY(w.enabled("BtnBetMax"));
+    QVERIFY(w.enabled("BtnSpin"));
+}
+
+void WindowHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+    bool buttonsEnabledWhilePlaying = true;
+    QString winningsWhilePlaying;
+    w.whileTheSoundPlays([&] {
+        buttonsEnabledWhilePlaying = w.anyButtonEnabled();
+        winningsWhilePlaying = w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->text();
+        w.device.finishPlaying();
+    });
+
+    w.button("BtnSpin")->click();
+
+    QVERIFY(!buttonsEnabledWhilePlaying);
+    QCOMPARE(winningsWhilePlaying, QStringLiteral("3200"));
+    const std::vector<std::uint8_t> samples = samplesOf(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(!samples.empty());
+    QVERIFY(w.device.played == samples);
+    QVERIFY(w.device.doneAtUnprepare);
+    QVERIFY(w.messages.shown.empty());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
+}
+
+void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
+{
+    SoundWindow w("/nonexistent/reelmark/win.wav");
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+
+    w.button("BtnSpin")->click();
+
+    QCOMPARE(w.messages.shown.size(), std::size_t{1});
+    QCOMPARE(w.messages.shown[0].text, std::string("Couldn't open file."));
+    QCOMPARE(w.messages.shown[0].title, std::string("RIFF File Error"));
+    QVERIFY(w.messages.shown[0].style == MessageStyle::Stop);
+    QCOMPARE(w.messages.spinDisplayThen, QStringList{QString()});
+    // The hand then plays in full, wins, and has no sound to play.
+    QCOMPARE(countOf(w.log, Event::Kind::Draw), 684);
+    QCOMPARE(w.window.game().state.TotCred, 3368);
+    QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.open") == w.deviceLog.end());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
+}
+
+void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.button("BtnBetMax")->click();
+    bool anyEnabledAfterNewGame = true;
+    QString creditsAfterNewGame;
+    w.whileTheSoundPlays([&] {
+        QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
+        anyEnabledAfterNewGame = w.anyButtonEnabled();
+        creditsAfterNewGame = w.window.findChild<QLabel *>(QStringLiteral("LblTotCred"))->text();
+        w.device.finishPlaying();
+    });
+
+    w.button("BtnSpin")->click();
+
+    QCOMPARE(creditsAfterNewGame, QStringLiteral("200"));
+    QVERIFY(!anyEnabledAfterNewGame);
+    // The hand's last step sets the buttons from the fresh game.
+    QVERIFY(w.button("BtnBet1")->isEnabled());
+    QVERIFY(w.button("BtnBetMax")->isEnabled());
+    QVERIFY(!w.button("BtnSpin")->isEnabled());
+    QCOMPARE(w.window.game().state.TotCred, StartingCredits);
+    QCOMPARE(w.window.findChild<QLabel *>(QStringLiteral("lblcount"))->text(), QStringLiteral("0"));
+    QVERIFY(!w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->isVisible());
+}
+
+void WindowHandTest::aboutDuringTheWinSoundOpensTheAboutWindow()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+    bool aboutShownWhilePlaying = false;
+    w.whileTheSoundPlays([&] {
+        w.window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+        aboutShownWhilePlaying = w.window.aboutWindow() != nullptr && w.window.aboutWindow()->isVisible();
+        w.device.finishPlaying();
+    });
+
+    w.button("BtnSpin")->click();
+
+    QVERIFY(aboutShownWhilePlaying);
+    QVERIFY(w.window.aboutWindow()->isVisible());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
+    QCOMPARE(w.window.game().state.TotCred, 3368);
+}
+
+void WindowHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
+{
+    SoundWindow w(REELMARK_WIN_SOUND_FILE);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.button("BtnBetMax")->click();
+    // Quit stops the sound itself; nothing else ends this one.
+    w.whileTheSoundPlays([&] { QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier); });
+
+    w.button("BtnSpin")->click();
+
+    QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.stop") != w.deviceLog.end());
+    QCOMPARE(w.deviceLog.back(), std::string("device.close"));
+    QVERIFY(!w.anyButtonEnabled());
+    QVERIFY(!w.window.isVisible());
+}
+
+} // namespace reelmark::test
+
+QTEST_MAIN(reelmark::test::WindowHandTest)
+#include "WindowHandTest.moc"

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/about/FrmAbout.h"
+
+#include "ui/about/AboutWindowLayout.h"
+#include "ui/elements/ElementFactory.h"
+#include "ui/elements/FixedPalette.h"
+#include "ui/elements/QtColour.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace reelmark {
+
+FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(AboutCaption));
+    // No icon of its own: a blank one, so it does not take the main window's.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+    setFixedSize(AboutClientWidth, AboutClientHeight);
+    QPalette palette = fixedPalette();
+    palette.setColor(QPalette::Window, toQColor(AboutBackgroundColour));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (const ElementRecord &e : AboutWindowElements)
+        createElement(e, artwork, this);
+    m_return = findChild<QPushButton *>(QStringLiteral("btnReturn"));
+    // The button is the only element that takes the focus, so it holds it while the window is active.
+    setFocusProxy(m_return);
+    connect(m_return, &QPushButton::clicked, this, &FrmAbout::gotoMainWindow);
+
+    move(AboutWindowPlace.x, AboutWindowPlace.y);
+}
+
+void FrmAbout::gotoMainWindow()
+{
+    hide();
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+} // namespace reelmark

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/art/Artwork.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace reelmark {
+
+// The About window: a fixed dialog-framed window that is not modal. It shows
+// no game data. "Goto Reelmark" hides it and brings `mainWindow` back; its
+// close box closes it for good (the window deletes itself).
+class FrmAbout final : public QWidget {
+    Q_OBJECT
+public:
+    FrmAbout(const Artwork &artwork, QWidget *mainWindow);
+
+private:
+    void gotoMainWindow();
+
+    QWidget *m_mainWindow;
+    QPushButton *m_return = nullptr;
+};
+
+} // namespace reelmark

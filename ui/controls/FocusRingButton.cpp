@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/controls/FocusRingButton.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace reelmark {
+
+namespace {
+// Far enough in to clear the button's bevel, close enough to leave the caption alone.
+constexpr int RingInset = 3;
+} // namespace
+
+FocusRingButton::FocusRingButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+}
+
+void FocusRingButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    // Black on the light face: well over 3:1 against what it covers.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(RingInset, RingInset, -RingInset - 1, -RingInset - 1));
+}
+
+} // namespace reelmark

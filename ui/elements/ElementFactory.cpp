@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/elements/ElementFactory.h"
+
+#include "ui/controls/FocusRingButton.h"
+#include "ui/elements/FontFaces.h"
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/LineControl.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/elements/QtColour.h"
+#include "ui/controls/ShapeControl.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace reelmark {
+
+namespace {
+
+QRect toQRect(const Box &box) { return QRect(box.x, box.y, box.width, box.height); }
+
+Qt::Alignment alignmentOf(TextAlign align)
+{
+    // Labels write their text from the top of the box, as the game always has.
+    return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
+{
+    auto *label = new QLabel(toQString(e.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(makeFont(e.font));
+    label->setAlignment(alignmentOf(e.align));
+    label->setIndent(0);
+    label->setMargin(0);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(e.foreground));
+    if (e.opaque)
+        palette.setColor(QPalette::Window, toQColor(e.background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(e.opaque);
+    if (e.edge == Edge::Single) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QPushButton *makeButton(const ElementRecord &e, QWidget *parent)
+{
+    auto *button = new FocusRingButton(toQString(e.text), parent);
+    button->setFont(makeFont(e.font));
+    // Neither the default (Enter) nor the cancel (Esc) button of its window.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setEnabled(e.enabled);
+    return button;
+}
+
+} // namespace
+
+QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *parent)
+{
+    QWidget *widget = nullptr;
+    switch (e.kind) {
+    case ElementKind::Label:
+        widget = makeLabel(e, parent);
+        break;
+    case ElementKind::PictureBox: {
+        auto *box = new PictureBox(e.edge, parent);
+        if (e.picture != Picture::None)
+            box->setPicture(artwork.symbol(static_cast<SymbolId>(e.picture)));
+        widget = box;
+        break;
+    }
+    case ElementKind::Image: {
+        auto *image = new ImageControl(e.edge, parent);
+        image->setGeometry(toQRect(e.box));
+        image->setPicture([&artwork, picture = e.picture](QSize size, qreal ratio) {
+            return artwork.stretched(picture, size, ratio);
+        });
+        widget = image;
+        break;
+    }
+    case ElementKind::Line:
+        widget = new LineControl(QPoint(e.from.x, e.from.y), QPoint(e.to.x, e.to.y), toQColor(e.foreground),
+                                 e.borderWidth, parent);
+        break;
+    case ElementKind::Shape:
+        widget = new ShapeControl(toQColor(e.foreground), e.borderWidth,
+                                  e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt, e.rounded,
+                                  parent);
+        break;
+    case ElementKind::Button:
+        widget = makeButton(e, parent);
+        break;
+    }
+    widget->setObjectName(toQString(e.name));
+    widget->setGeometry(toQRect(e.box));
+    if (!e.accessibleName.empty())
+        widget->setAccessibleName(toQString(e.accessibleName));
+    widget->setVisible(e.visible);
+    return widget;
+}
+
+} // namespace reelmark

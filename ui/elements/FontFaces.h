@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/elements/ElementRecord.h"
+
+#include <QFont>
+#include <QString>
+
+namespace reelmark {
+
+// The family that stands in for a designed face. All are from the Debian
+// packages the set-up installs (fonts-liberation2, fonts-dejavu-core).
+QString fontFamily(FontFace face);
+
+// A bold font at the element's pixel size, style and underline.
+QFont makeFont(const FontChoice &element);
+
+} // namespace reelmark

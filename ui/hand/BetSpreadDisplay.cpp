@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/hand/BetSpreadDisplay.h"
+
+#include "game/LineBetColour.h"
+
+namespace reelmark {
+
+void showBetSpread(GameDisplay &display, const Game &game)
+{
+    display.showCredits(game.state.TotCred);
+    if (game.state.CreBet >= 1 && game.state.CreBet <= MaxStake) {
+        const LineBets lineBets = game.lineBets();
+        for (int payline = 1; payline <= PaylineCount; ++payline)
+            display.colourIndicator(payline, LineBetColour(lineBets[static_cast<std::size_t>(payline - 1)]));
+    }
+    display.showCredits(game.state.TotCred);
+}
+
+} // namespace reelmark

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/hand/InputBlocker.h"
+
+#include <QObject>
+
+namespace reelmark {
+
+// Blocks input with an application-wide event filter: while blocking, every
+// mouse, key, wheel, touch and shortcut event, and every request to close a
+// window, is swallowed before any window sees it. Block only while no message
+// box needs the player's answer.
+class QtInputBlocker final : public QObject, public InputBlocker {
+public:
+    explicit QtInputBlocker(QObject *parent = nullptr);
+    ~QtInputBlocker() override;
+
+    void block() override;
+    // Handles the pending events once with the filter still in place, so
+    // input queued during the hand is dropped instead of replayed.
+    void discardBlockedAndUnblock() override;
+
+    bool isBlocking() const { return m_blocking; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_blocking = false;
+};
+
+} // namespace reelmark

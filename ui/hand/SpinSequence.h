@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/Game.h"
+#include "game/Grid.h"
+#include "game/RandomSource.h"
+#include "sound/WinSound.h"
+#include "ui/hand/GameDisplay.h"
+#include "ui/hand/HandClock.h"
+#include "ui/hand/InputBlocker.h"
+#include "ui/hand/SpinTiming.h"
+
+#include <functional>
+#include <string>
+
+namespace reelmark {
+
+// One hand, from the click on "Spin" to the buttons of the next hand: load the
+// win sound, start the spin, animate the grid in nine stop phases (684 symbol
+// draws, 684 cell pictures, 135 paced frames), pay, show the winnings, play
+// the win sound on a win, and set the buttons. The game, the display, the
+// random source, the sound, the clock and the input blocker are borrowed and
+// must outlive the sequence.
+class SpinSequence {
+public:
+    struct Collaborators {
+        Game &game;
+        GameDisplay &display;
+        RandomSource &random;
+        WinSound &winSound;
+        HandClock &clock;
+        InputBlocker &input;
+    };
+
+    // quitRequested tells, once the win sound has ended, whether the player
+    // chose Quit meanwhile; the hand then ends without setting the buttons.
+    SpinSequence(Collaborators with, std::function<bool()> quitRequested, std::string winSoundPath,
+                 SpinPauses pauses = {});
+
+    // Plays a whole hand; only while the game makes "Spin" available. A call
+    // made while a hand is playing (from an event handled during the win
+    // sound) does nothing.
+    void playHand();
+
+    bool isPlaying() const { return m_playing; }
+
+private:
+    void showStakeTakenAgain();
+    CellSymbols animate();
+    void showCredits();
+    void setButtons(bool spin, bool bet1, bool betMax);
+
+    Collaborators m_with;
+    std::function<bool()> m_quitRequested;
+    std::string m_winSoundPath;
+    SpinPauses m_pauses;
+    bool m_playing = false;
+};
+
+} // namespace reelmark

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/Game.h"
+#include "game/RandomSource.h"
+#include "services/MessageSink.h"
+#include "sound/WinSound.h"
+#include "ui/art/Artwork.h"
+#include "ui/platform/FontDatabaseWarmUp.h"
+#include "ui/hand/GameDisplay.h"
+#include "ui/hand/HandClock.h"
+#include "ui/hand/QtInputBlocker.h"
+#include "ui/hand/SpinSequence.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace reelmark {
+
+class FrmAbout;
+class PictureBox;
+
+// The game's main window: the grid, the pay table, the indicators, the
+// displays, the buttons and the menu bar. It owns the one Game for the life of
+// the program and shows it; the rules stay in Game. Every display operation is
+// painted before it returns, also while a hand holds the thread.
+class FrmMain final : public QMainWindow, public GameDisplay {
+    Q_OBJECT
+    // Lets tests put the game into situations that only many hands would reach.
+    friend struct FrmMainTestPeer;
+
+public:
+    // The collaborators must outlive the window. `random` is already seeded.
+    // Every hand loads the win sound from winSoundPath and is paced by
+    // handClock. The short form paces hands by the steady clock and gives an
+    // empty path: for a win sound that ignores it.
+    FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, HandClock &handClock,
+            std::string winSoundPath, QWidget *parent = nullptr);
+    FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    const Game &game() const { return m_game; }
+
+    // The About window while it is shown or hidden; null when none is open.
+    QWidget *aboutWindow() const;
+
+    void showCredits(std::int16_t credits) override;
+    void showBet(std::int16_t bet) override;
+    void showSpinCount(std::int16_t spins) override;
+    void showWinnings(std::int16_t winnings) override;
+    void setWinningsVisible(bool visible) override;
+    void colourIndicator(int payline, Rgb colour) override;
+    void showSymbol(int cell, SymbolId symbol) override;
+    void setButton(GameButton button, bool enabled) override;
+
+protected:
+    // The title bar's close box quits, as "Quit" does.
+    void closeEvent(QCloseEvent *event) override;
+    // On a screen of another pixel ratio the symbols are drawn again.
+    bool event(QEvent *event) override;
+
+private:
+    void drawSymbolsAtTheScreensRatio();
+    void buildElements(QWidget *client);
+    void buildMenus();
+    void startUp();
+
+    void onBet1Clicked();
+    void onBetMaxClicked();
+    void onSpinClicked();
+    void newGame();
+    void quit();
+    void showAbout();
+
+    // "Bet 1", "Bet Max", "Spin" in that order, from the game's availability.
+    void setButtonsFromAvailability();
+    void showNumber(QLabel *display, std::int16_t value);
+
+    // First, so that the fonts are read while everything else is built.
+    FontDatabaseWarmUp m_fontWarmUp;
+    RandomSource &m_random;
+    WinSound &m_winSound;
+    MessageSink &m_messages;
+    Game m_game;
+    Artwork m_artwork;
+
+    // Set by the spin sequence from the click on "Spin" until the hand's buttons are set.
+    bool m_handInProgress = false;
+    // Set by Quit; a hand waiting for its win sound then skips its last step.
+    bool m_quitRequested = false;
+
+    QWidget *m_client = nullptr;
+    std::array<PictureBox *, 9> m_cells{};
+    std::array<PictureBox *, SymbolCount> m_symbolSources{};
+    std::array<QLabel *, PaylineCount> m_indicators{};
+    QLabel *m_credits = nullptr;
+    QLabel *m_bet = nullptr;
+    QLabel *m_spins = nullptr;
+    QLabel *m_winnings = nullptr;
+    QLabel *m_winningsCaption = nullptr;
+    QPushButton *m_bet1 = nullptr;
+    QPushButton *m_betMax = nullptr;
+    QPushButton *m_spin = nullptr;
+    QPointer<FrmAbout> m_about;
+
+    QtInputBlocker m_inputBlocker;
+    SpinSequence m_spinSequence;
+};
+
+} // namespace reelmark

@@ -1,0 +1,324 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/Grid.h"
+#include "game/PayTable.h"
+#include "ui/elements/ElementBuilders.h"
+#include "ui/elements/ElementRecord.h"
+#include "ui/elements/VersionText.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace reelmark {
+
+// The main window's client area below the menu bar, its place on the screen and its background.
+inline constexpr int MainClientWidth = 591;
+inline constexpr int MainClientHeight = 382;
+inline constexpr Point MainWindowPlace{24, 68};
+inline constexpr Rgb MainBackgroundColour = Rgb::fromHex(0x0000FF);
+inline constexpr std::string_view MainCaption = "Reelhall";
+
+// The grid: 41-px cells with a 2-px sunken edge, 48 px apart, inside a 153-px square.
+inline constexpr Box GridSquare{232, 56, 153, 153};
+inline constexpr int CellSize = 41;
+inline constexpr int CellPitch = 48;
+inline constexpr Point TopLeftCell{240, 64};
+
+constexpr Box cellBox(int cellNumber)
+{
+    const CellPlace place = CellPlaces[static_cast<std::size_t>(cellNumber - 1)];
+    return {TopLeftCell.x + CellPitch * place.column, TopLeftCell.y + CellPitch * static_cast<int>(place.row),
+            CellSize, CellSize};
+}
+
+// A multiplier caption as the pay table prints it: "100  X  1".
+struct MultiplierCaption {
+    std::array<char, 16> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr MultiplierCaption multiplierCaption(int multiplier)
+{
+    MultiplierCaption caption;
+    std::array<char, 8> digits{};
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + multiplier % 10);
+        multiplier /= 10;
+    } while (multiplier > 0);
+    while (count > 0)
+        caption.chars[caption.size++] = digits[--count];
+    for (const char c : std::string_view("  X  1"))
+        caption.chars[caption.size++] = c;
+    return caption;
+}
+
+namespace layout {
+
+inline constexpr FontChoice SansSmall{FontFace::MsSansSerif, 11};
+inline constexpr FontChoice SansMedium{FontFace::MsSansSerif, 13};
+inline constexpr FontChoice SansIndicator{FontFace::MsSansSerif, 18};
+inline constexpr FontChoice SerifSmall{FontFace::TimesNewRoman, 11};
+inline constexpr FontChoice SerifBet1{FontFace::TimesNewRoman, 18};
+inline constexpr FontChoice SerifWinnings{FontFace::TimesNewRoman, 21};
+inline constexpr FontChoice SerifSpin{FontFace::TimesNewRoman, 32, true};
+inline constexpr FontChoice LogoFont{FontFace::Timpani, 18, true};
+inline constexpr FontChoice WinningsCaptionFont{FontFace::Nebraska, 19};
+
+inline constexpr Rgb Black = Rgb::fromHex(0x000000);
+inline constexpr Rgb White = Rgb::fromHex(0xFFFFFF);
+inline constexpr Rgb Red = Rgb::fromHex(0xFF0000);
+inline constexpr Rgb Yellow = Rgb::fromHex(0xFFFF00);
+inline constexpr Rgb Cyan = Rgb::fromHex(0x00FFFF);
+inline constexpr Rgb Magenta = Rgb::fromHex(0xFF00FF);
+inline constexpr Rgb Peach = Rgb::fromHex(0xFFE0C0);
+inline constexpr Rgb LightGrey = Rgb::fromHex(0xC0C0C0);
+
+inline constexpr MultiplierCaption FlagPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[0]));
+inline constexpr MultiplierCaption TargetPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[1]));
+inline constexpr MultiplierCaption BellPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[2]));
+inline constexpr MultiplierCaption FirecrackerPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[3]));
+inline constexpr MultiplierCaption GlobePays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[4]));
+inline constexpr MultiplierCaption CherriesPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[5]));
+inline constexpr MultiplierCaption TwoCherriesPays = multiplierCaption(TwoCherriesMultiplier);
+inline constexpr MultiplierCaption OneCherryPays = multiplierCaption(OneCherryMultiplier);
+inline constexpr VersionText VersionCaption = withVersion("Version ");
+
+constexpr ElementRecord line(std::string_view name, Point from, Point to)
+{
+    ElementRecord e;
+    e.name = name;
+    e.kind = ElementKind::Line;
+    e.from = from;
+    e.to = to;
+    // The box holds the 2-px pen around both ends, cut to the grid square:
+    // the pen's corners at the square's corners must not show outside it.
+    const int left = std::max(std::min(from.x, to.x) - 1, GridSquare.x);
+    const int top = std::max(std::min(from.y, to.y) - 1, GridSquare.y);
+    const int right = std::min(std::max(from.x, to.x) + 2, GridSquare.x + GridSquare.width);
+    const int bottom = std::min(std::max(from.y, to.y) + 2, GridSquare.y + GridSquare.height);
+    e.box = {left, top, right - left, bottom - top};
+    e.foreground = Red;
+    e.borderWidth = 2;
+    return e;
+}
+
+constexpr ElementRecord shape(std::string_view name, Box box, Rgb border, int borderWidth, bool filled, Rgb fill,
+                            bool rounded)
+{
+    ElementRecord e;
+    e.name = name;
+    e.kind = ElementKind::Shape;
+    e.box = box;
+    e.foreground = border;
+    e.borderWidth = borderWidth;
+    e.opaque = filled;
+    e.background = fill;
+    e.rounded = rounded;
+    return e;
+}
+
+constexpr ElementRecord indicator(std::string_view name, Point place, std::string_view caption, Rgb startColour,
+                                std::string_view accessibleName)
+{
+    ElementRecord e = label(name, {place.x, place.y, 41, 25}, SansIndicator, WindowTextColour, TextAlign::Centre,
+                          caption, accessibleName);
+    e.opaque = true;
+    e.background = startColour;
+    e.edge = Edge::Single;
+    return e;
+}
+
+constexpr ElementRecord multiplier(std::string_view name, Point place, int width, const MultiplierCaption &caption)
+{
+    return label(name, {place.x, place.y, width, 17}, SerifSmall, WindowTextColour, TextAlign::Centre,
+                 caption.view());
+}
+
+constexpr ElementRecord anyLabel(std::string_view name, Point place)
+{
+    return label(name, {place.x, place.y, 25, 25}, SansSmall, ButtonTextColour, TextAlign::Left, "ANY");
+}
+
+constexpr ElementRecord pictureBox(std::string_view name, Box box, Picture picture, Edge edge,
+                                 std::string_view accessibleName)
+{
+    ElementRecord e;
+    e.name = name;
+    e.kind = ElementKind::PictureBox;
+    e.box = box;
+    e.picture = picture;
+    e.edge = edge;
+    e.opaque = true;
+    e.background = WindowBackgroundColour;
+    e.accessibleName = accessibleName;
+    return e;
+}
+
+constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_view accessibleName)
+{
+    return pictureBox(name, cellBox(cellNumber), Picture::None, Edge::Sunken, accessibleName);
+}
+
+} // namespace layout
+
+// Every element of the main window, from the bottom of the drawing order to
+// the top: backdrop, tracks, outline, images, pay-table panel, labels, then the
+// picture boxes and buttons that lie above all of them.
+inline constexpr auto MainWindowElements = [] {
+    using namespace layout;
+    return std::array{
+        shape("Shape1", GridSquare, Cyan, 2, true, Black, false),
+        line("Line1", {232, 56}, {384, 208}),
+        line("Line2", {232, 208}, {384, 56}),
+        line("Line3", {232, 128}, {384, 128}),
+        line("Line4", {264, 56}, {264, 208}),
+        line("Line5", {312, 56}, {312, 208}),
+        line("Line6", {360, 56}, {360, 208}),
+        line("Line7", {304, 56}, {304, 208}),
+        line("Line8", {232, 136}, {384, 136}),
+        line("Line9", {232, 80}, {384, 80}),
+        line("Line10", {232, 88}, {384, 88}),
+        line("Line11", {232, 176}, {384, 176}),
+        line("Line12", {232, 184}, {384, 184}),
+        line("Line13", {256, 56}, {256, 208}),
+        line("Line14", {352, 56}, {352, 208}),
+        shape("Shape4", GridSquare, Cyan, 2, false, Black, false),
+        image("Image1", {8, 8, 153, 145}, Picture::Flag, Edge::Sunken, "Reelmark logo"),
+        image("Image2", {216, 40, 17, 17}, Picture::ArrowDownRight, Edge::None, "Payline 4 starts here"),
+        image("Image3", {216, 208, 17, 17}, Picture::ArrowUpRight, Edge::None, "Payline 5 starts here"),
+        shape("Shape3", {424, 8, 161, 369}, WindowTextColour, 1, true, White, true),
+
+        indicator("lbl1", {184, 120}, "1", LightGrey, "Payline 1, middle row"),
+        indicator("lbl2", {184, 168}, "2", LightGrey, "Payline 2, bottom row"),
+        indicator("lbl3", {184, 72}, "3", LightGrey, "Payline 3, top row"),
+        indicator("lbl4", {176, 16}, "4", LightGrey, "Payline 4, top left to bottom right"),
+        indicator("Lbl5", {176, 224}, "5", WindowBackgroundColour, "Payline 5, bottom left to top right"),
+        indicator("lbl6", {240, 24}, "6", WindowBackgroundColour, "Payline 6, left column"),
+        indicator("lbl7", {288, 24}, "7", WindowBackgroundColour, "Payline 7, centre column"),
+        indicator("lbl8", {336, 24}, "8", WindowBackgroundColour, "Payline 8, right column"),
+
+        multiplier("Label1", {528, 24}, 57, FlagPays),
+        multiplier("Label2", {536, 72}, 49, TargetPays),
+        multiplier("Label3", {536, 120}, 49, BellPays),
+        multiplier("Label4", {536, 168}, 49, FirecrackerPays),
+        multiplier("Label5", {536, 216}, 49, GlobePays),
+        multiplier("Label6", {536, 264}, 49, CherriesPays),
+        multiplier("Label10", {536, 304}, 57, TwoCherriesPays),
+        multiplier("Label11", {536, 344}, 57, OneCherryPays),
+        anyLabel("Label8", {496, 304}),
+        anyLabel("Label9", {464, 344}),
+        anyLabel("Label14", {496, 344}),
+
+        label("Label7", {64, 104, 97, 17}, LogoFont, Red, TextAlign::Centre, "Reelmark"),
+        label("Label13", {64, 128, 97, 17}, SansSmall, WindowTextColour, TextAlign::Centre, VersionCaption.view()),
+
+        label("lblcredit", {8, 184, 89, 17}, SansSmall, White, TextAlign::Centre, "Total Credits:"),
+        label("LblTotCred", {96, 184, 49, 17}, SansSmall, Yellow, TextAlign::Left, "", "Total credits"),
+        label("lblbet", {8, 216, 81, 17}, SansSmall, White, TextAlign::Centre, "Credits Bet:"),
+        label("lblcrebet", {96, 216, 33, 17}, SansSmall, Red, TextAlign::Left, "0", "Credits bet"),
+        label("Label12", {16, 280, 57, 17}, SansSmall, Peach, TextAlign::Left, "Spins:"),
+        label("lblcount", {64, 280, 41, 17}, SansSmall, Red, TextAlign::Centre, "", "Spins"),
+        label("lblyourwin", {152, 264, 177, 25}, WinningsCaptionFont, Magenta, TextAlign::Left,
+              "Winnings This Hand:", {}, false),
+        label("lblwinhand", {336, 264, 49, 25}, SerifWinnings, White, TextAlign::Centre, "", "Winnings this hand",
+              false),
+
+        pictureBox("Img1", {432, 16, 32, 32}, Picture::Flag, Edge::None, "Flag"),
+        pictureBox("Picture3", {464, 16, 32, 32}, Picture::Flag, Edge::None, "Flag"),
+        pictureBox("Picture4", {496, 16, 32, 32}, Picture::Flag, Edge::None, "Flag"),
+        pictureBox("Img2", {432, 64, 32, 32}, Picture::Target, Edge::None, "Target"),
+        pictureBox("Picture5", {464, 64, 32, 32}, Picture::Target, Edge::None, "Target"),
+        pictureBox("Picture6", {496, 64, 32, 32}, Picture::Target, Edge::None, "Target"),
+        pictureBox("Img6", {432, 112, 33, 33}, Picture::Bell, Edge::None, "Bell"),
+        pictureBox("Picture14", {464, 112, 33, 33}, Picture::Bell, Edge::None, "Bell"),
+        pictureBox("Picture15", {496, 112, 33, 33}, Picture::Bell, Edge::None, "Bell"),
+        pictureBox("Img3", {432, 160, 32, 32}, Picture::Firecracker, Edge::None, "Firecracker"),
+        pictureBox("Picture7", {464, 160, 32, 32}, Picture::Firecracker, Edge::None, "Firecracker"),
+        pictureBox("Picture8", {496, 160, 32, 32}, Picture::Firecracker, Edge::None, "Firecracker"),
+        pictureBox("Img4", {432, 208, 32, 32}, Picture::Globe, Edge::None, "Globe"),
+        pictureBox("Picture9", {464, 208, 32, 32}, Picture::Globe, Edge::None, "Globe"),
+        pictureBox("Picture10", {496, 208, 32, 32}, Picture::Globe, Edge::None, "Globe"),
+        pictureBox("Img5", {432, 256, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
+        pictureBox("Picture11", {464, 256, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
+        pictureBox("Picture12", {496, 256, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
+        pictureBox("Picture1", {432, 296, 33, 33}, Picture::Cherries, Edge::None, "Cherries"),
+        pictureBox("Picture13", {464, 296, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
+        pictureBox("Picture2", {432, 336, 25, 33}, Picture::Cherries, Edge::None, "Cherries"),
+
+        cell("Pic7", 7, "Cell 7, top left"),
+        cell("Pic8", 8, "Cell 8, top centre"),
+        cell("Pic9", 9, "Cell 9, top right"),
+        cell("pic1", 1, "Cell 1, middle left"),
+        cell("Pic2", 2, "Cell 2, middle centre"),
+        cell("Pic3", 3, "Cell 3, middle right"),
+        cell("Pic4", 4, "Cell 4, bottom left"),
+        cell("Pic5", 5, "Cell 5, bottom centre"),
+        cell("Pic6", 6, "Cell 6, bottom right"),
+
+        button("BtnBet1", {16, 304, 105, 65}, SerifBet1, "Bet 1", true),
+        button("BtnBetMax", {128, 304, 105, 65}, SansMedium, "Bet Max", true),
+        button("BtnSpin", {240, 304, 161, 65}, SerifSpin, "Spin", false),
+    };
+}();
+
+// The grid cells by cell number - 1, and the symbols' source boxes by SymbolId - 1.
+inline constexpr std::array<std::string_view, CellCount> CellNames = {"pic1", "Pic2", "Pic3", "Pic4", "Pic5",
+                                                                      "Pic6", "Pic7", "Pic8", "Pic9"};
+inline constexpr std::array<std::string_view, SymbolCount> SymbolSourceNames = {"Img1", "Img2", "Img3",
+                                                                                "Img4", "Img5", "Img6"};
+
+// The payline indicators by payline - 1.
+inline constexpr std::array<std::string_view, 8> IndicatorNames = {"lbl1", "lbl2", "lbl3", "lbl4",
+                                                                   "Lbl5", "lbl6", "lbl7", "lbl8"};
+
+constexpr const ElementRecord *findElement(std::string_view name)
+{
+    for (const ElementRecord &e : MainWindowElements)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+constexpr Picture pictureOf(SymbolId symbol) { return static_cast<Picture>(symbolNumber(symbol)); }
+
+static_assert(static_cast<int>(Picture::Flag) == symbolNumber(SymbolId::Flag) &&
+              static_cast<int>(Picture::Bell) == symbolNumber(SymbolId::Bell));
+
+// Img<n> must hold symbol n, and every cell must sit where the grid puts it.
+static_assert([] {
+    for (const SymbolId symbol : AllSymbols) {
+        const ElementRecord *source = findElement(SymbolSourceNames[static_cast<std::size_t>(symbolNumber(symbol) - 1)]);
+        if (source == nullptr || source->picture != pictureOf(symbol))
+            return false;
+    }
+    for (std::size_t i = 0; i < CellNames.size(); ++i)
+        if (findElement(CellNames[i]) == nullptr)
+            return false;
+    for (const std::string_view name : IndicatorNames)
+        if (findElement(name) == nullptr)
+            return false;
+    return true;
+}());
+
+// A menu command of the main window's menu bar.
+struct MenuItemSpec {
+    std::string_view menuName;
+    std::string_view menuCaption;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view shortcut; // empty: none
+};
+
+inline constexpr std::array<MenuItemSpec, 3> MainMenuItems = {{
+    {"mNUFILE", "File", "MnuGame", "New Game", "Ctrl+N"},
+    {"mNUFILE", "File", "MnuQuit", "Quit", "Ctrl+Q"},
+    {"MnuHelp", "Help", "MnuAbout", "About Reelmark", ""},
+}};
+
+} // namespace reelmark
