@@ -70,7 +70,10 @@ private:
 
     // Whether WaveHdr describes bytes that WaveData holds now.
     bool m_headerDescribesWaveData = false;
+    // Set while LoadWave or PlayWave runs: PlayWave turns the event loop while
+    // it waits, and a handler reaching the player then must not start another.
     bool m_busy = false;
+    // Set while PlayWave waits for the device: only then has stopPlayback a sound to stop.
     bool m_waiting = false;
 };
 

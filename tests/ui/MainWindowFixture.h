@@ -20,7 +20,6 @@ namespace reelmark {
 // Reaches into the window's game for situations that only many hands would reach.
 struct FrmMainTestPeer {
     static Game &game(FrmMain &window) { return window.m_game; }
-    static bool &handInProgress(FrmMain &window) { return window.m_handInProgress; }
     static bool quitRequested(const FrmMain &window) { return window.m_quitRequested; }
     static void setButtonsFromAvailability(FrmMain &window) { window.setButtonsFromAvailability(); }
 };

@@ -171,9 +171,7 @@ void FrmMain::onBetMaxClicked()
 
 void FrmMain::onSpinClicked()
 {
-    m_handInProgress = true;
     m_spinSequence.playHand();
-    m_handInProgress = false;
 }
 
 void FrmMain::newGame()
@@ -183,7 +181,7 @@ void FrmMain::newGame()
         colourIndicator(payline, NoLineBetColour);
     // During a hand's win sound the buttons stay disabled: the hand's last step
     // sets them from the fresh game once the sound has ended.
-    if (!m_handInProgress) {
+    if (!m_spinSequence.isPlaying()) {
         setButton(GameButton::Spin, m_game.availability.Spin);
         setButton(GameButton::Bet1, m_game.availability.Bet1);
         setButton(GameButton::BetMax, m_game.availability.BetMax);

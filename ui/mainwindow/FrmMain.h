@@ -93,9 +93,15 @@ private:
     Game m_game;
     Artwork m_artwork;
 
-    // Set by the spin sequence from the click on "Spin" until the hand's buttons are set.
-    bool m_handInProgress = false;
-    // Set by Quit; a hand waiting for its win sound then skips its last step.
+    // The one nested wait: while the win sound plays, PlayWave turns the event
+    // loop, so the menu commands and the close box run inside the hand. Four
+    // flags keep that safe, each beside the state it guards:
+    // - the spin sequence's isPlaying(), from the click on "Spin" to the hand's
+    //   buttons: a second hand does not start, and New Game leaves the buttons
+    //   to the hand's last step;
+    // - m_quitRequested, set by Quit: the hand then skips its last step;
+    // - the wave player's busy and waiting flags: a load or play asked for from
+    //   inside the wait returns at once, and stopPlayback ends the wait.
     bool m_quitRequested = false;
 
     QWidget *m_client = nullptr;

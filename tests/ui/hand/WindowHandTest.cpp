@@ -185,6 +185,7 @@ private slots:
     void buttonsStayDisabledWhileTheWinSoundPlays();
     void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
     void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
+    void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd_data();
     void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd();
     void aboutDuringTheWinSoundOpensTheAboutWindow();
     void quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere();
@@ -318,14 +319,26 @@ void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
     QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
+void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd_data()
+{
+    QTest::addColumn<bool>("spinActivatedFirst");
+    QTest::newRow("New Game alone") << false;
+    // A "Spin" activation that reaches the window inside the wait returns at
+    // once; the hand that waits is still playing.
+    QTest::newRow("after a Spin activation that returns at once") << true;
+}
+
 void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
 {
+    QFETCH(bool, spinActivatedFirst);
     SoundWindow w(REELMARK_WIN_SOUND_FILE);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.button("BtnBetMax")->click();
     bool anyEnabledAfterNewGame = true;
     QString creditsAfterNewGame;
     w.whileTheSoundPlays([&] {
+        if (spinActivatedFirst)
+            emit w.button("BtnSpin")->clicked();
         QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
         anyEnabledAfterNewGame = w.anyButtonEnabled();
         creditsAfterNewGame = w.window.findChild<QLabel *>(QStringLiteral("LblTotCred"))->text();

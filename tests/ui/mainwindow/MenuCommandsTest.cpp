@@ -119,7 +119,6 @@ private slots:
     void newGameResetsTheGameAndItsDisplaysInOrder();
     void newGameFromStartShowsTheSpinCountAndGreysIndicatorsFiveToEight();
     void newGameKeepsTheCellsAndTheLineBets();
-    void newGameDuringAHandsWinSoundLeavesTheButtonsToTheHand();
     void quitEndsTheEventLoopWithStatusZero_data();
     void quitEndsTheEventLoopWithStatusZero();
     void theMainWindowsCloseBoxQuits();
@@ -188,24 +187,6 @@ void MenuCommandsTest::newGameKeepsTheCellsAndTheLineBets()
     QCOMPARE(f.window.game().lineBets(), LineBets({1, 0, 0, 0, 0, 0, 0, 0}));
     for (std::size_t i = 0; i < CellNames.size(); ++i)
         QCOMPARE(f.element<PictureBox>(CellNames[i])->picture().cacheKey(), cells[static_cast<qsizetype>(i)]);
-}
-
-void MenuCommandsTest::newGameDuringAHandsWinSoundLeavesTheButtonsToTheHand()
-{
-    ShownFixture f;
-    playHands(f, 1);
-    // The hand is waiting for its win sound: the three buttons are disabled.
-    FrmMainTestPeer::handInProgress(f.window) = true;
-    for (const GameButton button : {GameButton::Spin, GameButton::Bet1, GameButton::BetMax})
-        f.window.setButton(button, false);
-    f.action("MnuGame")->trigger();
-    QCOMPARE(f.window.game().availability, ControlAvailability{});
-    QVERIFY(!f.enabled("BtnSpin"));
-    QVERIFY(!f.enabled("BtnBet1"));
-    QVERIFY(!f.enabled("BtnBetMax"));
-    QCOMPARE(f.text("LblTotCred"), QStringLiteral("200"));
-    QCOMPARE(f.text("lblcount"), QStringLiteral("0"));
-    QVERIFY(!f.element("lblwinhand")->isVisible());
 }
 
 void MenuCommandsTest::quitEndsTheEventLoopWithStatusZero_data()
