@@ -42,7 +42,7 @@ void Game::BetShow(std::int16_t &Bet, std::int16_t &Line1Bet, std::int16_t &Line
                    std::int16_t &Line8Bet, std::int16_t &Winnings)
 {
     static_cast<void>(Winnings);
-    if (Bet < 1 || Bet > MaxStake)
+    if (!isValidStake(Bet))
         return;
     const std::array<std::int16_t *, PaylineCount> lines = {&Line1Bet, &Line2Bet, &Line3Bet, &Line4Bet,
                                                              &Line5Bet, &Line6bet, &Line7Bet, &Line8Bet};

@@ -28,6 +28,8 @@ struct GameState {
 
 inline constexpr std::int16_t StartingCredits = 200;
 inline constexpr std::int16_t MaxStake = 32;
+// A stake the game takes: 1 to 32 credits. BetShow spreads only these over the paylines.
+constexpr bool isValidStake(int stake) { return stake >= 1 && stake <= MaxStake; }
 inline constexpr std::int16_t MaxLineBet = 4;
 
 // A meter that would pass this stays on it: TotCred and SpinCount never wrap.

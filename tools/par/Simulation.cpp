@@ -64,7 +64,7 @@ Interval SimulationTally::hitFrequencyInterval() const
 
 SimulationTally simulateHands(int stake, std::uint64_t hands, RandomSource &random)
 {
-    if (stake < 1 || stake > MaxStake)
+    if (!isValidStake(stake))
         throw std::invalid_argument("a stake is 1 to 32 credits");
     SimulationTally tally;
     tally.stake = stake;

@@ -13,7 +13,7 @@ namespace reelmark {
 
 LineBets lineBetsForStake(int stake)
 {
-    if (stake < 1 || stake > MaxStake)
+    if (!isValidStake(stake))
         throw std::invalid_argument("a stake is 1 to 32 credits");
     Game game;
     for (int credit = 0; credit < stake; ++credit)

@@ -10,7 +10,7 @@ namespace reelmark {
 void showBetSpread(GameDisplay &display, const Game &game)
 {
     display.showCredits(game.state.TotCred);
-    if (game.state.CreBet >= 1 && game.state.CreBet <= MaxStake) {
+    if (isValidStake(game.state.CreBet)) {
         const LineBets lineBets = game.lineBets();
         for (int payline = 1; payline <= PaylineCount; ++payline)
             display.colourIndicator(payline, LineBetColour(lineBets[static_cast<std::size_t>(payline - 1)]));
