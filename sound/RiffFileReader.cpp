@@ -3,6 +3,8 @@
 
 #include "RiffFileReader.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -45,12 +47,6 @@ FourCC fourCCAt(const std::uint8_t *bytes)
 {
     return {static_cast<char>(bytes[0]), static_cast<char>(bytes[1]), static_cast<char>(bytes[2]),
             static_cast<char>(bytes[3])};
-}
-
-std::uint32_t littleEndian32(const std::uint8_t *bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
 bool hasFormType(const ChunkInfo &chunk)
@@ -128,7 +124,7 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
         if (header == nullptr)
             return false;
         const FourCC id = fourCCAt(header);
-        const std::uint32_t size = littleEndian32(header + 4);
+        const std::uint32_t size = readLittleEndian<std::uint32_t>({header + 4, 4});
         const std::uint64_t dataOffset = position + ChunkHeaderBytes;
         if (dataOffset > std::numeric_limits<std::uint32_t>::max())
             return false;
