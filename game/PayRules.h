@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "GameState.h"
 #include "Grid.h"
 #include "Paylines.h"
 #include "PayTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace reelmark {
@@ -34,8 +36,24 @@ constexpr int paylinePays(SymbolId first, SymbolId second, SymbolId third)
     return threeOfAKindPays(first, second, third) + cherriesPays(first, second, third);
 }
 
-// The payout of nine final symbols under the eight line bets: 0 to 3,200 for
-// line bets of 0 to 4. Changes nothing.
+// The most a payline pays per credit of its line bet, over every three symbols.
+constexpr int topPaylinePays()
+{
+    int top = 0;
+    for (const SymbolId first : AllSymbols)
+        for (const SymbolId second : AllSymbols)
+            for (const SymbolId third : AllSymbols)
+                top = std::max(top, paylinePays(first, second, third));
+    return top;
+}
+
+// The largest payout of a hand: every payline paying its most at the top line
+// bet, as nine Flags do at a full stake.
+inline constexpr int MaxPayout = PaylineCount * MaxLineBet * topPaylinePays();
+static_assert(MaxPayout <= CounterLimit, "a payout is a 16-bit counter");
+
+// The payout of nine final symbols under the eight line bets: 0 to MaxPayout
+// for line bets of 0 to MaxLineBet. Changes nothing.
 std::int16_t EvaluatePayout(const CellSymbols &cells, const LineBets &lineBets);
 
 } // namespace reelmark

@@ -32,7 +32,4 @@ inline constexpr std::array<SymbolId, SymbolCount> PayTableOrder = {
     SymbolId::Flag, SymbolId::Target, SymbolId::Bell, SymbolId::Firecracker, SymbolId::Globe, SymbolId::Cherries,
 };
 
-// The largest payout of a hand: nine Flags with every line bet at 4.
-inline constexpr int MaxPayout = 8 * 4 * 100;
-
 } // namespace reelmark

@@ -234,14 +234,13 @@ AlsaWaveOut::AlsaWaveOut()
 
 AlsaWaveOut::~AlsaWaveOut()
 {
-    for (auto &[handle, playback] : m_devices)
-        playback->release();
+    if (m_playback)
+        m_playback->release();
 }
 
 AlsaWaveOut::Playback *AlsaWaveOut::find(WaveOutHandle handle)
 {
-    const auto found = m_devices.find(handle);
-    return found == m_devices.end() ? nullptr : found->second.get();
+    return m_playback && handle == m_handle ? m_playback.get() : nullptr;
 }
 
 bool AlsaWaveOut::queryFormat(const WaveFormatRecord &format)
@@ -260,6 +259,8 @@ bool AlsaWaveOut::queryFormat(const WaveFormatRecord &format)
 
 bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
 {
+    if (m_playback)
+        return false;
     const std::optional<AlsaFormat> alsaFormat = alsaFormatOf(format);
     if (!alsaFormat || alsaFrameBytes(*alsaFormat) == 0)
         return false;
@@ -292,11 +293,10 @@ bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
     playback->periodFrames = periodFrames;
     playback->bufferFrames = bufferFrames;
     playback->rate = alsaFormat->rate;
-    do {
-        ++m_lastHandle;
-    } while (m_lastHandle == 0 || m_devices.contains(m_lastHandle));
-    m_devices[m_lastHandle] = std::move(playback);
-    handle = m_lastHandle;
+    if (++m_handle == 0)
+        ++m_handle;
+    m_playback = std::move(playback);
+    handle = m_handle;
     return true;
 }
 
@@ -351,11 +351,11 @@ bool AlsaWaveOut::unprepareHeader(WaveOutHandle handle, WaveHeader &header)
 
 bool AlsaWaveOut::close(WaveOutHandle handle)
 {
-    const auto found = m_devices.find(handle);
-    if (found == m_devices.end())
+    Playback *const playback = find(handle);
+    if (playback == nullptr)
         return false;
-    const bool closed = found->second->release();
-    m_devices.erase(found);
+    const bool closed = playback->release();
+    m_playback.reset();
     return closed;
 }
 

@@ -5,7 +5,6 @@
 
 #include "sound/WaveOutDevice.h"
 
-#include <map>
 #include <memory>
 
 namespace reelmark {
@@ -17,12 +16,13 @@ namespace reelmark {
 // return within a fraction of a second whatever the device does: a playback
 // stuck inside ALSA is left to end on its own. ALSA's own error printing is
 // silenced for the whole process: failures reach the caller only as results.
+// An open fails while the device is open.
 class AlsaWaveOut final : public WaveOutDevice {
 public:
     AlsaWaveOut();
     AlsaWaveOut(const AlsaWaveOut &) = delete;
     AlsaWaveOut &operator=(const AlsaWaveOut &) = delete;
-    // Stops whatever plays (setting its done bit) and closes every device.
+    // Stops whatever plays (setting its done bit) and closes the device.
     ~AlsaWaveOut() override;
 
     bool queryFormat(const WaveFormatRecord &format) override;
@@ -38,8 +38,10 @@ private:
 
     Playback *find(WaveOutHandle handle);
 
-    std::map<WaveOutHandle, std::unique_ptr<Playback>> m_devices;
-    WaveOutHandle m_lastHandle = 0;
+    std::unique_ptr<Playback> m_playback; // null while the device is closed
+    // The open device's handle, else the last one given. Each open gives the
+    // next, so a closed device's handle is never taken for another.
+    WaveOutHandle m_handle = 0;
 };
 
 } // namespace reelmark

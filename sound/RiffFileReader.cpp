@@ -3,6 +3,8 @@
 
 #include "RiffFileReader.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -47,12 +49,6 @@ FourCC fourCCAt(const std::uint8_t *bytes)
             static_cast<char>(bytes[3])};
 }
 
-std::uint32_t littleEndian32(const std::uint8_t *bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
 bool hasFormType(const ChunkInfo &chunk)
 {
     return chunk.ckid == RiffId || chunk.ckid == ListId;
@@ -62,14 +58,13 @@ bool hasFormType(const ChunkInfo &chunk)
 
 RiffFileReader::~RiffFileReader()
 {
-    for (const auto &[handle, file] : m_files)
-        ::close(file.descriptor);
+    if (m_file.descriptor >= 0)
+        ::close(m_file.descriptor);
 }
 
 RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
 {
-    const auto found = m_files.find(file);
-    return found == m_files.end() ? nullptr : &found->second;
+    return m_file.descriptor >= 0 && file == m_handle ? &m_file : nullptr;
 }
 
 const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std::size_t count)
@@ -87,6 +82,8 @@ const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std:
 
 RiffHandle RiffFileReader::open(const std::string &path)
 {
+    if (m_file.descriptor >= 0)
+        return NoRiffFile;
     // Only regular files are opened, and without waiting: opening a FIFO
     // would wait for a writer, and a device file may act on being opened.
     struct stat status {};
@@ -100,13 +97,11 @@ RiffHandle RiffFileReader::open(const std::string &path)
         ::close(descriptor);
         return NoRiffFile;
     }
-    do {
-        ++m_lastHandle;
-    } while (m_lastHandle == NoRiffFile || m_files.contains(m_lastHandle));
-    OpenFile &opened = m_files[m_lastHandle];
-    opened.descriptor = descriptor;
-    opened.size = static_cast<std::uint64_t>(status.st_size);
-    return m_lastHandle;
+    if (++m_handle == NoRiffFile)
+        ++m_handle;
+    m_file.descriptor = descriptor;
+    m_file.size = static_cast<std::uint64_t>(status.st_size);
+    return m_handle;
 }
 
 bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInfo *parent, DescendSearch search)
@@ -128,7 +123,7 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
         if (header == nullptr)
             return false;
         const FourCC id = fourCCAt(header);
-        const std::uint32_t size = littleEndian32(header + 4);
+        const std::uint32_t size = readLittleEndian<std::uint32_t>({header + 4, 4});
         const std::uint64_t dataOffset = position + ChunkHeaderBytes;
         if (dataOffset > std::numeric_limits<std::uint32_t>::max())
             return false;
@@ -181,7 +176,7 @@ bool RiffFileReader::close(RiffHandle handle)
     if (file == nullptr)
         return false;
     const bool closed = ::close(file->descriptor) == 0;
-    m_files.erase(handle);
+    m_file = OpenFile{};
     return closed;
 }
 

@@ -6,14 +6,14 @@
 #include "sound/RiffFileService.h"
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace reelmark {
 
 // RiffFileService over regular files on disk; nothing else at the path is
 // opened, and an open never waits. Every search step advances by at least a
-// chunk header, so forged or zero sizes cannot make it loop.
+// chunk header, so forged or zero sizes cannot make it loop. An open fails
+// while a file is open.
 class RiffFileReader final : public RiffFileService {
 public:
     RiffFileReader() = default;
@@ -43,8 +43,10 @@ private:
 
     OpenFile *find(RiffHandle file);
 
-    std::map<RiffHandle, OpenFile> m_files;
-    RiffHandle m_lastHandle = NoRiffFile;
+    OpenFile m_file; // descriptor -1 while no file is open
+    // The open file's handle, else the last one given. Each open gives the
+    // next, so a closed file's handle is never taken for another.
+    RiffHandle m_handle = NoRiffFile;
 };
 
 } // namespace reelmark

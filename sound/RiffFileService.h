@@ -25,7 +25,8 @@ class RiffFileService {
 public:
     virtual ~RiffFileService() = default;
 
-    // Opens a regular file for reading.
+    // Opens a regular file for reading. One file is open at a time: close it
+    // before the next open.
     virtual RiffHandle open(const std::string &path) = 0;
 
     // Searches on from the current position, chunk by chunk, for what `search`

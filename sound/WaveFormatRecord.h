@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "sound/LittleEndian.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace reelmark {
 
@@ -30,27 +34,22 @@ struct WaveFormatFields {
 
 constexpr WaveFormatFields decodeWaveFormat(const WaveFormatRecord &record)
 {
-    const auto u16 = [&record](std::size_t at) { return static_cast<std::uint16_t>(record[at] | record[at + 1] << 8); };
-    const auto u32 = [&record](std::size_t at) {
-        return static_cast<std::uint32_t>(record[at]) | static_cast<std::uint32_t>(record[at + 1]) << 8 |
-               static_cast<std::uint32_t>(record[at + 2]) << 16 | static_cast<std::uint32_t>(record[at + 3]) << 24;
-    };
+    const std::span<const std::uint8_t> bytes(record);
+    const auto u16 = [bytes](std::size_t at) { return readLittleEndian<std::uint16_t>(bytes.subspan(at)); };
+    const auto u32 = [bytes](std::size_t at) { return readLittleEndian<std::uint32_t>(bytes.subspan(at)); };
     return {u16(0), u16(2), u32(4), u32(8), u16(12), u16(14)};
 }
 
 constexpr WaveFormatRecord encodeWaveFormat(const WaveFormatFields &fields)
 {
     WaveFormatRecord record{};
-    const auto put = [&record](std::size_t at, std::uint32_t value, std::size_t bytes) {
-        for (std::size_t k = 0; k < bytes; ++k)
-            record[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
-    };
-    put(0, fields.formatTag, 2);
-    put(2, fields.channels, 2);
-    put(4, fields.samplesPerSecond, 4);
-    put(8, fields.averageBytesPerSecond, 4);
-    put(12, fields.blockAlign, 2);
-    put(14, fields.bitsPerSample, 2);
+    const std::span<std::uint8_t> bytes(record);
+    writeLittleEndian(bytes.subspan(0), fields.formatTag);
+    writeLittleEndian(bytes.subspan(2), fields.channels);
+    writeLittleEndian(bytes.subspan(4), fields.samplesPerSecond);
+    writeLittleEndian(bytes.subspan(8), fields.averageBytesPerSecond);
+    writeLittleEndian(bytes.subspan(12), fields.blockAlign);
+    writeLittleEndian(bytes.subspan(14), fields.bitsPerSample);
     return record;
 }
 

@@ -22,7 +22,8 @@ public:
     // Whether the device can play `format`; leaves nothing open.
     virtual bool queryFormat(const WaveFormatRecord &format) = 0;
 
-    // Opens the device for `format` and stores its handle in `handle`.
+    // Opens the device for `format` and stores its handle in `handle`. Close
+    // it before the next open.
     virtual bool open(WaveOutHandle &handle, const WaveFormatRecord &format) = 0;
 
     virtual bool prepareHeader(WaveOutHandle handle, WaveHeader &header) = 0;

@@ -4,15 +4,18 @@
 // Writes the game's win sound: a bright rising arpeggio that rings out in
 // 0.6 s, as a 44.1 kHz mono 16-bit PCM WAVE file. Deterministic, so every
 // build makes the same bytes.
+#include "sound/LittleEndian.h"
 #include "sound/WaveFormatRecord.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <numbers>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -67,16 +70,17 @@ std::vector<double> synthesize()
     return samples;
 }
 
-void putLittleEndian(std::vector<std::uint8_t> &bytes, std::uint32_t value, int width)
+template <std::unsigned_integral Integer>
+void appendLittleEndian(std::vector<std::uint8_t> &bytes, Integer value)
 {
-    for (int k = 0; k < width; ++k)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+    bytes.resize(bytes.size() + sizeof(Integer));
+    reelmark::writeLittleEndian(std::span(bytes).last(sizeof(Integer)), value);
 }
 
 void putChunkHeader(std::vector<std::uint8_t> &bytes, std::string_view id, std::uint32_t size)
 {
     bytes.insert(bytes.end(), id.begin(), id.end());
-    putLittleEndian(bytes, size, 4);
+    appendLittleEndian(bytes, size);
 }
 
 std::vector<std::uint8_t> waveFile(const std::vector<double> &samples)
@@ -95,7 +99,7 @@ std::vector<std::uint8_t> waveFile(const std::vector<double> &samples)
     putChunkHeader(bytes, "data", dataBytes);
     for (const double sample : samples) {
         const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0));
-        putLittleEndian(bytes, static_cast<std::uint16_t>(value), 2);
+        appendLittleEndian(bytes, static_cast<std::uint16_t>(value));
     }
     return bytes;
 }

@@ -104,6 +104,14 @@ TEST(EvaluatePayout, isTheSumOfEachPaylineAloneWhateverTheOrder)
     }
 }
 
+TEST(EvaluatePayout, theLargestPayoutIsNineFlagsAtAFullStake)
+{
+    // Eight paylines, each with a line bet of 4, each paying 100 for three Flags.
+    const int nineFlagsAtFullStake = 8 * 4 * 100;
+    EXPECT_EQ(MaxPayout, nineFlagsAtFullStake);
+    EXPECT_EQ(EvaluatePayout({F, F, F, F, F, F, F, F, F}, spreadOf(32)), MaxPayout);
+}
+
 TEST(PayTable, multipliersAreThoseThePlayerIsShown)
 {
     EXPECT_EQ(threeOfAKindMultiplier(F), 100);

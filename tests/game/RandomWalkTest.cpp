@@ -3,7 +3,7 @@
 
 #include "game/Game.h"
 #include "game/HeadlessSpin.h"
-#include "game/PayTable.h"
+#include "game/PayRules.h"
 
 #include <gtest/gtest.h>
 

@@ -200,6 +200,26 @@ TEST_F(AlsaDefaultDevice, aHeaderIsPlayedOnlyWhenPreparedOnAnOpenDevice)
     EXPECT_EQ(played(), samples);
 }
 
+TEST_F(AlsaDefaultDevice, isOpenOnceAtATimeAndEachOpenGivesANewHandle)
+{
+    route(filePluginOverNull(output));
+    const WaveFormatRecord format = encodeWaveFormat(FirstFormat);
+    WaveOutHandle first = 0;
+    ASSERT_TRUE(alsa.open(first, format));
+    EXPECT_NE(first, 0U);
+    WaveOutHandle again = 0;
+    EXPECT_FALSE(alsa.open(again, format)) << "while open";
+    EXPECT_EQ(again, 0U);
+
+    ASSERT_TRUE(alsa.close(first));
+    WaveOutHandle second = 0;
+    ASSERT_TRUE(alsa.open(second, format));
+    EXPECT_NE(second, 0U);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(alsa.close(first)) << "the closed handle names nothing";
+    EXPECT_TRUE(alsa.close(second));
+}
+
 // What ALSA's file plugin wrote as a WAVE file: the format it was opened
 // with and the bytes it was given.
 struct RecordedWave {

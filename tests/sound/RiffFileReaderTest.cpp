@@ -179,6 +179,23 @@ TEST_F(RiffFileReaderTest, onlyRegularFilesOpen)
     EXPECT_EQ(reader.open(""), NoRiffFile);
 }
 
+TEST_F(RiffFileReaderTest, oneFileIsOpenAtATimeAndEachOpenGivesANewHandle)
+{
+    const std::string path = directory.write("file.riff", waveFixture("first"));
+    const RiffHandle first = reader.open(path);
+    ASSERT_NE(first, NoRiffFile);
+    EXPECT_EQ(reader.open(path), NoRiffFile) << "while the first is open";
+    EXPECT_TRUE(findWave(first)) << "the first is still usable";
+
+    ASSERT_TRUE(reader.close(first));
+    const RiffHandle second = reader.open(path);
+    EXPECT_NE(second, NoRiffFile);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(findWave(first)) << "the closed handle names nothing";
+    EXPECT_TRUE(findWave(second));
+    EXPECT_TRUE(reader.close(second));
+}
+
 TEST_F(RiffFileReaderTest, aClosedOrUnknownHandleIsRefused)
 {
     const RiffHandle handle = open(waveFixture("first"));

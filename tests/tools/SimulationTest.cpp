@@ -5,7 +5,7 @@
 #include "tools/par/Simulation.h"
 
 #include "game/Game.h"
-#include "game/PayTable.h"
+#include "game/PayRules.h"
 
 #include <gtest/gtest.h>
 
