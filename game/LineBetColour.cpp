@@ -3,12 +3,14 @@
 
 #include "LineBetColour.h"
 
+#include "game/GameState.h"
+
 #include <array>
 
 namespace reelmark {
 
 namespace {
-constexpr std::array<Rgb, 5> Colours = {
+constexpr std::array<Rgb, MaxLineBet + 1> Colours = {
     NoLineBetColour,         // 0: light grey
     Rgb::fromHex(0xFFFFFF),  // 1: white
     Rgb::fromHex(0x80FF80),  // 2: light green
