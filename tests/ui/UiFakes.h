@@ -3,30 +3,14 @@
 
 #pragma once
 
+#include "RecordingMessageSink.h"
+
 #include "game/RandomSource.h"
-#include "services/MessageSink.h"
 #include "sound/WinSound.h"
 
 #include <string>
-#include <vector>
 
 namespace reelmark {
-
-struct ShownMessage {
-    std::string text;
-    std::string title;
-    MessageStyle style;
-};
-
-// Records message boxes instead of showing them.
-class RecordingMessageSink final : public MessageSink {
-public:
-    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
-    {
-        messages.push_back({text, title, style});
-    }
-    std::vector<ShownMessage> messages;
-};
 
 // Counts what a hand or a command asks of the win sound; plays nothing.
 class CountingWinSound final : public WinSound {
