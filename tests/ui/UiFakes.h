@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "FakeRandom.h"
 #include "RecordingMessageSink.h"
 
-#include "game/RandomSource.h"
 #include "sound/WinSound.h"
 
 #include <string>
@@ -25,12 +25,6 @@ public:
     int loads = 0;
     int plays = 0;
     int stops = 0;
-};
-
-// Always the same value.
-class FixedRandom final : public RandomSource {
-public:
-    double next() override { return 0.5; }
 };
 
 } // namespace reelmark
