@@ -50,9 +50,7 @@ TEST(BetShow, aStakeOutsideOneToThirtyTwoChangesNothing)
         game.state.Line8Bet = 2;
         game.state.CreBet = stake;
         const Game before = game;
-        auto &s = game.state;
-        game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
-                     s.Line8Bet, s.TotCred);
+        runBetShow(game);
         EXPECT_EQ(game.state, before.state) << "stake " << stake;
         EXPECT_EQ(game.availability, before.availability) << "stake " << stake;
     }
@@ -63,9 +61,7 @@ TEST(BetShow, onlyAFullStakeMakesBetOneUnavailable)
     for (std::int16_t stake = 1; stake <= MaxStake; ++stake) {
         Game game;
         game.state.CreBet = stake;
-        auto &s = game.state;
-        game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
-                     s.Line8Bet, s.TotCred);
+        runBetShow(game);
         EXPECT_EQ(game.availability.Bet1, stake != MaxStake) << "stake " << stake;
     }
 }

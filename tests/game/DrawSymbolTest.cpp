@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FakeRandom.h"
+
 #include "game/DrawSymbol.h"
 #include "game/Grid.h"
 
@@ -13,17 +15,6 @@
 
 namespace reelmark {
 namespace {
-
-// Feeds the values it is given, in order.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<double> values) : m_values(std::move(values)) {}
-    double next() override { return m_values.at(m_next++); }
-
-private:
-    std::vector<double> m_values;
-    std::size_t m_next = 0;
-};
 
 using SymbolCounts = std::array<int, SymbolCount>;
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FakeRandom.h"
+
 #include "game/Game.h"
 #include "game/HeadlessSpin.h"
 #include "game/PayRules.h"
@@ -254,22 +256,11 @@ TEST(Counters, aFullMeterStaysFullInsteadOfWrapping)
     EXPECT_EQ(exact.state.TotCred, 32703);
 }
 
-// Always 0.0: every symbol a Flag.
-class AllFlags final : public RandomSource {
-public:
-    double next() override
-    {
-        ++draws;
-        return 0.0;
-    }
-    int draws = 0;
-};
-
 TEST(HeadlessSpin, drawsNineSymbolsAndPaysThemThroughTheRules)
 {
     Game game;
     game.PlaceBetMax();
-    AllFlags random;
+    FixedRandom random(0.0); // every symbol a Flag
     const SpinResult result = HeadlessSpin(game, random);
     EXPECT_EQ(random.draws, 9);
     for (const SymbolId cell : result.Cells)

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FakeRandom.h"
+
 #include "tools/par/ParReport.h"
 #include "tools/par/Simulation.h"
 
@@ -16,33 +18,13 @@
 namespace reelmark {
 namespace {
 
-// Yields the given symbols over and over, one value per draw.
-class SymbolSequence final : public RandomSource {
-public:
-    explicit SymbolSequence(std::vector<SymbolId> symbols)
-        : m_symbols(std::move(symbols))
-    {
-    }
-    double next() override
-    {
-        const SymbolId symbol = m_symbols[m_next++ % m_symbols.size()];
-        return (symbolNumber(symbol) - 0.5) / SymbolCount;
-    }
-
-private:
-    std::vector<SymbolId> m_symbols;
-    std::size_t m_next = 0;
-};
-
 // A faulty generator that never reaches the top sixth of [0, 1): no Bell ever comes.
-class NoBells final : public RandomSource {
-public:
-    double next() override { return m_uniform(m_engine) * 5.0 / 6.0; }
-
-private:
-    std::mt19937_64 m_engine{7};
-    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
+ScriptedRandom::Script noBells()
+{
+    return [engine = std::mt19937_64{7}, uniform = std::uniform_real_distribution<double>{0.0, 1.0}](int) mutable {
+        return uniform(engine) * 5.0 / 6.0;
+    };
+}
 
 TEST(SimulateHands, paysEveryHandWhatItsGridPays)
 {
@@ -53,7 +35,7 @@ TEST(SimulateHands, paysEveryHandWhatItsGridPays)
     };
     for (const Case &c : {Case{SymbolId::Flag, 32, MaxPayout}, Case{SymbolId::Flag, 1, 100},
                           Case{SymbolId::Cherries, 32, 8 * 4 * 10}, Case{SymbolId::Bell, 9, 9 * 24}}) {
-        SymbolSequence random({c.symbol});
+        ScriptedRandom random{symbolsInTurn({c.symbol})};
         const SimulationTally tally = simulateHands(c.stake, 50, random);
         EXPECT_EQ(tally.stake, c.stake);
         EXPECT_EQ(tally.hands, 50U);
@@ -69,8 +51,9 @@ TEST(SimulateHands, paysEveryHandWhatItsGridPays)
 // pay on no payline. 200 credits last six hands of 32, so 100 hands take 16 New Games.
 TEST(SimulateHands, keepsPlayingWhenTheCreditsRunOut)
 {
-    SymbolSequence random({SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe, SymbolId::Bell,
-                           SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe});
+    ScriptedRandom random{symbolsInTurn({SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe,
+                                         SymbolId::Bell, SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker,
+                                         SymbolId::Globe})};
     const SimulationTally tally = simulateHands(32, 100, random);
     EXPECT_EQ(tally.hands, 100U);
     EXPECT_EQ(tally.totalPaid, 0U);
@@ -110,7 +93,7 @@ TEST(SimulateHands, aSoundRandomSourceAgreesWithTheExactFigures)
 
 TEST(SimulateHands, aBrokenRandomSourceShows)
 {
-    NoBells random;
+    ScriptedRandom random{noBells()};
     const SimulationTally tally = simulateHands(MaxStake, 50'000, random);
     const StakeFigures exact = computeStakeFigures(groupAllGrids(), MaxStake);
     EXPECT_FALSE(tally.returnInterval().contains(exact.returnToPlayer().value())) << tally.observedReturn();

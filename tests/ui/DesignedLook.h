@@ -60,6 +60,9 @@ inline const QColor Cyan{0x00, 0xFF, 0xFF};
 inline const QColor Magenta{0xFF, 0x00, 0xFF};
 inline const QColor Peach{0xFF, 0xE0, 0xC0};
 inline const QColor Grey{0xC0, 0xC0, 0xC0};
+// The indicator colours of line bets 2 and 4; 0, 1 and 3 are Grey, White and Red.
+inline const QColor Green{0x80, 0xFF, 0x80};
+inline const QColor Pink{0xFF, 0x80, 0xFF};
 // The desktop colours, at their standard values.
 inline const QColor WindowBackground = White;
 inline const QColor WindowText = Black;

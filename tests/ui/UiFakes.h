@@ -3,30 +3,14 @@
 
 #pragma once
 
-#include "game/RandomSource.h"
-#include "services/MessageSink.h"
+#include "FakeRandom.h"
+#include "RecordingMessageSink.h"
+
 #include "sound/WinSound.h"
 
 #include <string>
-#include <vector>
 
 namespace reelmark {
-
-struct ShownMessage {
-    std::string text;
-    std::string title;
-    MessageStyle style;
-};
-
-// Records message boxes instead of showing them.
-class RecordingMessageSink final : public MessageSink {
-public:
-    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
-    {
-        messages.push_back({text, title, style});
-    }
-    std::vector<ShownMessage> messages;
-};
 
 // Counts what a hand or a command asks of the win sound; plays nothing.
 class CountingWinSound final : public WinSound {
@@ -41,12 +25,6 @@ public:
     int loads = 0;
     int plays = 0;
     int stops = 0;
-};
-
-// Always the same value.
-class FixedRandom final : public RandomSource {
-public:
-    double next() override { return 0.5; }
 };
 
 } // namespace reelmark

@@ -175,7 +175,7 @@ struct WinningHandRig {
     Log log;
     Game game;
     RecordingDisplay display{log};
-    ScriptedRandom random{log, [](int) { return 0.0; }};
+    ScriptedRandom random{[](int) { return 0.0; }, logDraws(log)};
     FakeWinSound sound{log};
     FakeClock clock{log};
     QtInputBlocker blocker;

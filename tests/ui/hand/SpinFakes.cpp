@@ -114,17 +114,11 @@ void RecordingDisplay::setButton(GameButton button, bool enabled)
     m_log.push_back({Event::Kind::Button, static_cast<int>(button), enabled ? 1 : 0});
 }
 
-double ScriptedRandom::next()
+ScriptedRandom::DrawObserver logDraws(Log &log)
 {
-    const double value = m_script(draws);
-    m_log.push_back({Event::Kind::Draw, draws, symbolNumber(symbolForValue(value))});
-    ++draws;
-    return value;
-}
-
-double valueOf(SymbolId symbol)
-{
-    return (symbolNumber(symbol) - 0.5) / SymbolCount;
+    return [&log](int draw, double value) {
+        log.push_back({Event::Kind::Draw, draw, symbolNumber(symbolForValue(value))});
+    };
 }
 
 bool FakeWinSound::LoadWave(std::string FileName)

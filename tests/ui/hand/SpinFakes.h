@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "FakeRandom.h"
+
 #include "game/DrawSymbol.h"
 #include "game/Grid.h"
-#include "game/RandomSource.h"
 #include "game/Rgb.h"
 #include "sound/WinSound.h"
 #include "ui/hand/GameDisplay.h"
@@ -88,26 +89,8 @@ private:
     Log &m_log;
 };
 
-// Hands out the value that script gives for each draw (counted from 0) and
-// logs the draw with the symbol that value makes.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom(Log &log, std::function<double(int draw)> script)
-        : m_log(log)
-        , m_script(std::move(script))
-    {
-    }
-    double next() override;
-
-    int draws = 0;
-
-private:
-    Log &m_log;
-    std::function<double(int draw)> m_script;
-};
-
-// The value that DrawSymbol turns into this symbol.
-double valueOf(SymbolId symbol);
+// For a ScriptedRandom: logs each draw with the symbol its value makes.
+ScriptedRandom::DrawObserver logDraws(Log &log);
 
 class FakeWinSound final : public WinSound {
 public:

@@ -51,7 +51,7 @@ struct Table {
     Game game;
     RecordingDisplay display{log};
     CellSymbols finals = LosingGrid;
-    ScriptedRandom random{log, [this](int draw) { return valueFor(draw); }};
+    ScriptedRandom random{[this](int draw) { return valueFor(draw); }, logDraws(log)};
     FakeWinSound sound{log};
     FakeClock clock{log};
     FakeInputBlocker input{log};

@@ -47,7 +47,7 @@ double noFlagsNoCherries(int draw)
 // message boxes and the clock.
 struct HandWindow {
     explicit HandWindow(std::function<double(int)> script)
-        : random(log, std::move(script))
+        : random(std::move(script), logDraws(log))
     {
         window.show();
         window.activateWindow();
@@ -128,7 +128,7 @@ struct SoundWindow {
     }
 
     Log log;
-    ScriptedRandom random{log, allFlags};
+    ScriptedRandom random{allFlags, logDraws(log)};
     CallLog deviceLog;
     FakeWaveOutDevice device{deviceLog};
     RiffFileReader files;

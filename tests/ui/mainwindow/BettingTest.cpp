@@ -14,11 +14,11 @@ using namespace reelmark;
 
 namespace {
 
-const QColor Grey(0xC0, 0xC0, 0xC0);
-const QColor White(0xFF, 0xFF, 0xFF);
-const QColor Green(0x80, 0xFF, 0x80);
-const QColor Red(0xFF, 0x00, 0x00);
-const QColor Pink(0xFF, 0x80, 0xFF);
+using designed::Green;
+using designed::Grey;
+using designed::Pink;
+using designed::Red;
+using designed::White;
 
 struct ShownFixture : MainWindowFixture {
     ShownFixture()

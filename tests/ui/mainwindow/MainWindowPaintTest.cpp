@@ -18,12 +18,12 @@ using namespace reelmark;
 
 namespace {
 
-const QColor Blue(0x00, 0x00, 0xFF);
-const QColor Black(0x00, 0x00, 0x00);
-const QColor Red(0xFF, 0x00, 0x00);
-const QColor Cyan(0x00, 0xFF, 0xFF);
-const QColor White(0xFF, 0xFF, 0xFF);
-const QColor Grey(0xC0, 0xC0, 0xC0);
+using designed::Black;
+using designed::Blue;
+using designed::Cyan;
+using designed::Grey;
+using designed::Red;
+using designed::White;
 
 QRect boxOf(std::string_view name)
 {

@@ -20,7 +20,7 @@ using namespace reelmark;
 
 namespace {
 
-const QColor Grey(0xC0, 0xC0, 0xC0);
+using designed::Grey;
 
 // Records, in order, each paint of the displays, indicators and buttons (with
 // what it shows) and each hiding of one.

@@ -7,14 +7,20 @@
 
 namespace reelmark {
 
+// BetShow on the game's own stake, line bets and credits, as the game calls it.
+inline void runBetShow(Game &game)
+{
+    auto &s = game.state;
+    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
+                 s.Line8Bet, s.TotCred);
+}
+
 // The line bets BetShow writes for a stake, in a game with that stake built.
 inline LineBets spreadOf(std::int16_t stake)
 {
     Game game;
     game.state.CreBet = stake;
-    auto &s = game.state;
-    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
-                 s.Line8Bet, s.TotCred);
+    runBetShow(game);
     return game.lineBets();
 }
 
