@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/elements/ElementBuilders.h"
+#include "ui/elements/ElementHandle.h"
 #include "ui/elements/ElementRecord.h"
 #include "ui/elements/VersionText.h"
 
@@ -31,5 +32,10 @@ inline constexpr std::array<ElementRecord, 5> AboutWindowElements = {
                   "Made by the Reelmark team for Linux"),
     layout::button("btnReturn", {128, 224, 217, 25}, {FontFace::MsSansSerif, 13}, "Goto Reelmark", true),
 };
+
+// The element the About window works with after it has built it.
+namespace handle {
+inline constexpr auto ReturnButton = elementNamed<AboutWindowElements, ElementKind::Button>("btnReturn");
+} // namespace handle
 
 } // namespace reelmark

@@ -48,6 +48,8 @@ struct Box {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    friend constexpr bool operator==(const Box &, const Box &) = default;
 };
 
 struct Point {

@@ -6,6 +6,7 @@
 #include "game/Grid.h"
 #include "game/PayTable.h"
 #include "ui/elements/ElementBuilders.h"
+#include "ui/elements/ElementHandle.h"
 #include "ui/elements/ElementRecord.h"
 #include "ui/elements/VersionText.h"
 
@@ -277,13 +278,33 @@ inline constexpr std::array<std::string_view, SymbolCount> SymbolSourceNames = {
 inline constexpr std::array<std::string_view, 8> IndicatorNames = {"lbl1", "lbl2", "lbl3", "lbl4",
                                                                    "Lbl5", "lbl6", "lbl7", "lbl8"};
 
-constexpr const ElementRecord *findElement(std::string_view name)
+// Handles on elements of the main window, checked when the program compiles.
+template <ElementKind Kind>
+consteval auto mainElement(std::string_view name)
 {
-    for (const ElementRecord &e : MainWindowElements)
-        if (e.name == name)
-            return &e;
-    return nullptr;
+    return elementNamed<MainWindowElements, Kind>(name);
 }
+
+template <ElementKind Kind, std::size_t N>
+consteval auto mainElements(const std::array<std::string_view, N> &names)
+{
+    return elementsNamed<MainWindowElements, Kind>(names);
+}
+
+// The elements the main window works with after it has built them.
+namespace handle {
+inline constexpr auto Cells = mainElements<ElementKind::PictureBox>(CellNames);
+inline constexpr auto SymbolSources = mainElements<ElementKind::PictureBox>(SymbolSourceNames);
+inline constexpr auto Indicators = mainElements<ElementKind::Label>(IndicatorNames);
+inline constexpr auto CreditsDisplay = mainElement<ElementKind::Label>("LblTotCred");
+inline constexpr auto BetDisplay = mainElement<ElementKind::Label>("lblcrebet");
+inline constexpr auto SpinsDisplay = mainElement<ElementKind::Label>("lblcount");
+inline constexpr auto WinningsDisplay = mainElement<ElementKind::Label>("lblwinhand");
+inline constexpr auto WinningsCaption = mainElement<ElementKind::Label>("lblyourwin");
+inline constexpr auto Bet1Button = mainElement<ElementKind::Button>("BtnBet1");
+inline constexpr auto BetMaxButton = mainElement<ElementKind::Button>("BtnBetMax");
+inline constexpr auto SpinButton = mainElement<ElementKind::Button>("BtnSpin");
+} // namespace handle
 
 constexpr Picture pictureOf(SymbolId symbol) { return static_cast<Picture>(symbolNumber(symbol)); }
 
@@ -293,32 +314,14 @@ static_assert(static_cast<int>(Picture::Flag) == symbolNumber(SymbolId::Flag) &&
 // Img<n> must hold symbol n, and every cell must sit where the grid puts it.
 static_assert([] {
     for (const SymbolId symbol : AllSymbols) {
-        const ElementRecord *source = findElement(SymbolSourceNames[static_cast<std::size_t>(symbolNumber(symbol) - 1)]);
-        if (source == nullptr || source->picture != pictureOf(symbol))
+        const auto source = handle::SymbolSources[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
+        if (MainWindowElements[source.index].picture != pictureOf(symbol))
             return false;
     }
-    for (std::size_t i = 0; i < CellNames.size(); ++i)
-        if (findElement(CellNames[i]) == nullptr)
-            return false;
-    for (const std::string_view name : IndicatorNames)
-        if (findElement(name) == nullptr)
+    for (std::size_t i = 0; i < handle::Cells.size(); ++i)
+        if (MainWindowElements[handle::Cells[i].index].box != cellBox(static_cast<int>(i) + 1))
             return false;
     return true;
 }());
-
-// A menu command of the main window's menu bar.
-struct MenuItemSpec {
-    std::string_view menuName;
-    std::string_view menuCaption;
-    std::string_view name;
-    std::string_view caption;
-    std::string_view shortcut; // empty: none
-};
-
-inline constexpr std::array<MenuItemSpec, 3> MainMenuItems = {{
-    {"mNUFILE", "File", "MnuGame", "New Game", "Ctrl+N"},
-    {"mNUFILE", "File", "MnuQuit", "Quit", "Ctrl+Q"},
-    {"MnuHelp", "Help", "MnuAbout", "About Reelmark", ""},
-}};
 
 } // namespace reelmark
