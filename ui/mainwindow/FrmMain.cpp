@@ -31,13 +31,10 @@ namespace reelmark {
 
 namespace {
 
-QString stakeDescription(Rgb colour)
+QString stakeDescription(std::int16_t lineBet)
 {
-    for (std::int16_t lineBet = 0; lineBet <= MaxLineBet; ++lineBet)
-        if (LineBetColour(lineBet) == colour)
-            return lineBet == 0 ? QStringLiteral("no stake")
-                                : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
-    return QStringLiteral("no stake");
+    return lineBet == 0 ? QStringLiteral("no stake")
+                        : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
 }
 
 // A command of the menu bar: the menu it stands in, its item, and the handler
@@ -202,7 +199,7 @@ void FrmMain::newGame()
 {
     m_game.NewGame();
     for (int payline = 1; payline <= PaylineCount; ++payline)
-        colourIndicator(payline, NoLineBetColour);
+        colourIndicator(payline, 0);
     // During a hand's win sound the buttons stay disabled: the hand's last step
     // sets them from the fresh game once the sound has ended.
     if (!m_handInProgress) {
@@ -309,13 +306,13 @@ void FrmMain::setWinningsVisible(bool visible)
     }
 }
 
-void FrmMain::colourIndicator(int payline, Rgb colour)
+void FrmMain::colourIndicator(int payline, std::int16_t lineBet)
 {
     QLabel *indicator = m_indicators[static_cast<std::size_t>(payline - 1)];
     QPalette palette = indicator->palette();
-    palette.setColor(QPalette::Window, toQColor(colour));
+    palette.setColor(QPalette::Window, toQColor(LineBetColour(lineBet)));
     indicator->setPalette(palette);
-    indicator->setAccessibleDescription(stakeDescription(colour));
+    indicator->setAccessibleDescription(stakeDescription(lineBet));
     indicator->repaint();
 }
 
