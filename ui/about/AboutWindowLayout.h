@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/elements/ElementBuilders.h"
+#include "ui/elements/ElementHandle.h"
 #include "ui/elements/ElementRecord.h"
 #include "ui/elements/VersionText.h"
 
@@ -22,14 +22,23 @@ inline constexpr std::string_view AboutCaption = AboutCaptionText.view();
 inline constexpr VersionText AboutTitleText = withVersion("Reelmark Version ");
 
 // Every element of the About window, bottom of the drawing order first.
-inline constexpr std::array<ElementRecord, 5> AboutWindowElements = {
-    layout::image("imghelpFlag", {8, 8, 81, 89}, Picture::Flag, Edge::None, "Flag"),
-    layout::image("imghelpBell", {392, 8, 97, 96}, Picture::Bell, Edge::None, "Bell"),
-    layout::label("lblTitle", {96, 32, 289, 25}, {FontFace::MsSansSerif, 24, true, true}, Rgb::fromHex(0x0000FF),
-                  TextAlign::Centre, AboutTitleText.view()),
-    layout::label("lblCredit", {96, 72, 289, 17}, {FontFace::MsSansSerif, 13}, WindowTextColour, TextAlign::Centre,
-                  "Made by the Reelmark team for Linux"),
-    layout::button("btnReturn", {128, 224, 217, 25}, {FontFace::MsSansSerif, 13}, "Goto Reelmark", true),
-};
+inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRecord>({
+    {.name = "imghelpFlag", .kind = ElementKind::Image, .box = {8, 8, 81, 89}, .picture = Picture::Flag,
+     .accessibleName = "Flag"},
+    {.name = "imghelpBell", .kind = ElementKind::Image, .box = {392, 8, 97, 96}, .picture = Picture::Bell,
+     .accessibleName = "Bell"},
+    {.name = "lblTitle", .kind = ElementKind::Label, .box = {96, 32, 289, 25}, .foreground = Rgb::fromHex(0x0000FF),
+     .font = {.face = FontFace::MsSansSerif, .pixelSize = 24, .italic = true, .underline = true},
+     .align = TextAlign::Centre, .text = AboutTitleText.view()},
+    {.name = "lblCredit", .kind = ElementKind::Label, .box = {96, 72, 289, 17}, .foreground = WindowTextColour,
+     .font = {FontFace::MsSansSerif, 13}, .align = TextAlign::Centre, .text = "Made by the Reelmark team for Linux"},
+    {.name = "btnReturn", .kind = ElementKind::Button, .box = {128, 224, 217, 25}, .font = {FontFace::MsSansSerif, 13},
+     .text = "Goto Reelmark"},
+}));
+
+// The element the About window works with after it has built it.
+namespace handle {
+inline constexpr auto ReturnButton = elementNamed<AboutWindowElements, ElementKind::Button>("btnReturn");
+} // namespace handle
 
 } // namespace reelmark

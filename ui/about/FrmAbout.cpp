@@ -31,9 +31,8 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (const ElementRecord &e : AboutWindowElements)
-        createElement(e, artwork, this);
-    m_return = findChild<QPushButton *>(QStringLiteral("btnReturn"));
+    const BuiltElements<AboutWindowElements> built(artwork, this);
+    m_return = built[handle::ReturnButton];
     // The button is the only element that takes the focus, so it holds it while the window is active.
     setFocusProxy(m_return);
     connect(m_return, &QPushButton::clicked, this, &FrmAbout::gotoMainWindow);

@@ -58,6 +58,14 @@ QPushButton *makeButton(const ElementRecord &e, QWidget *parent)
     return button;
 }
 
+// Takes the widget made for an element of that kind: it must be of the class
+// that ElementWidget names, which BuiltElements hands out.
+template <ElementKind Kind>
+QWidget *made(ElementWidget<Kind> *widget)
+{
+    return widget;
+}
+
 } // namespace
 
 QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *parent)
@@ -65,13 +73,13 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
     QWidget *widget = nullptr;
     switch (e.kind) {
     case ElementKind::Label:
-        widget = makeLabel(e, parent);
+        widget = made<ElementKind::Label>(makeLabel(e, parent));
         break;
     case ElementKind::PictureBox: {
         auto *box = new PictureBox(e.edge, parent);
         if (e.picture != Picture::None)
             box->setPicture(artwork.symbol(static_cast<SymbolId>(e.picture)));
-        widget = box;
+        widget = made<ElementKind::PictureBox>(box);
         break;
     }
     case ElementKind::Image: {
@@ -80,20 +88,20 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
         image->setPicture([&artwork, picture = e.picture](QSize size, qreal ratio) {
             return artwork.stretched(picture, size, ratio);
         });
-        widget = image;
+        widget = made<ElementKind::Image>(image);
         break;
     }
     case ElementKind::Line:
-        widget = new LineControl(QPoint(e.from.x, e.from.y), QPoint(e.to.x, e.to.y), toQColor(e.foreground),
-                                 e.borderWidth, parent);
+        widget = made<ElementKind::Line>(new LineControl(QPoint(e.from.x, e.from.y), QPoint(e.to.x, e.to.y),
+                                                         toQColor(e.foreground), e.borderWidth, parent));
         break;
     case ElementKind::Shape:
-        widget = new ShapeControl(toQColor(e.foreground), e.borderWidth,
-                                  e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt, e.rounded,
-                                  parent);
+        widget = made<ElementKind::Shape>(new ShapeControl(
+            toQColor(e.foreground), e.borderWidth,
+            e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt, e.rounded, parent));
         break;
     case ElementKind::Button:
-        widget = makeButton(e, parent);
+        widget = made<ElementKind::Button>(makeButton(e, parent));
         break;
     }
     widget->setObjectName(toQString(e.name));

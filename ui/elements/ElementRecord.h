@@ -5,6 +5,8 @@
 
 #include "game/Rgb.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace reelmark {
@@ -48,6 +50,8 @@ struct Box {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    friend constexpr bool operator==(const Box &, const Box &) = default;
 };
 
 struct Point {
@@ -57,26 +61,27 @@ struct Point {
 
 // One element of a window. Fields that an element's kind does not use keep
 // their defaults. For a line, `from` and `to` are its end points and `box` is
-// derived from them.
+// derived from them. Every field has a default, so a table can name only the
+// fields that matter for each element.
 struct ElementRecord {
-    std::string_view name;
+    std::string_view name{};
     ElementKind kind = ElementKind::Label;
-    Box box;
-    Point from;
-    Point to;
-    Rgb foreground;                 // text, line or border colour
-    Rgb background;                 // fill of opaque labels and filled shapes
+    Box box{};
+    Point from{};
+    Point to{};
+    Rgb foreground{};               // text, line or border colour
+    Rgb background{};               // fill of opaque labels and filled shapes
     bool opaque = false;            // label fills its box / shape is filled
     Edge edge = Edge::None;
     int borderWidth = 0;            // shapes
     bool rounded = false;           // shapes
-    FontChoice font;
+    FontChoice font{};
     TextAlign align = TextAlign::Left;
-    std::string_view text;
+    std::string_view text{};
     bool visible = true;
     bool enabled = true;            // buttons
     Picture picture = Picture::None;
-    std::string_view accessibleName;
+    std::string_view accessibleName{};
 };
 
 // The three desktop colours the windows use, fixed at their standard values so
@@ -84,5 +89,33 @@ struct ElementRecord {
 inline constexpr Rgb WindowBackgroundColour = Rgb::fromHex(0xFFFFFF);
 inline constexpr Rgb WindowTextColour = Rgb::fromHex(0x000000);
 inline constexpr Rgb ButtonTextColour = Rgb::fromHex(0x000000);
+
+// What every element of a kind has, so that no table states it row by row:
+// a picture box is white behind its picture; a button writes its caption
+// centred in the button-text colour; an element with a text and no accessible
+// name of its own is known by its text.
+constexpr ElementRecord withKindDefaults(ElementRecord e)
+{
+    if (e.kind == ElementKind::PictureBox) {
+        e.opaque = true;
+        e.background = WindowBackgroundColour;
+    }
+    if (e.kind == ElementKind::Button) {
+        e.foreground = ButtonTextColour;
+        e.align = TextAlign::Centre;
+    }
+    if (e.accessibleName.empty())
+        e.accessibleName = e.text;
+    return e;
+}
+
+// A window's elements as its table lists them, each completed by its kind.
+template <std::size_t N>
+constexpr std::array<ElementRecord, N> elementTable(std::array<ElementRecord, N> elements)
+{
+    for (ElementRecord &e : elements)
+        e = withKindDefaults(e);
+    return elements;
+}
 
 } // namespace reelmark

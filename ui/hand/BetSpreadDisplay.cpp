@@ -3,8 +3,6 @@
 
 #include "ui/hand/BetSpreadDisplay.h"
 
-#include "game/LineBetColour.h"
-
 namespace reelmark {
 
 void showBetSpread(GameDisplay &display, const Game &game)
@@ -13,7 +11,7 @@ void showBetSpread(GameDisplay &display, const Game &game)
     if (isValidStake(game.state.CreBet)) {
         const LineBets lineBets = game.lineBets();
         for (int payline = 1; payline <= PaylineCount; ++payline)
-            display.colourIndicator(payline, LineBetColour(lineBets[static_cast<std::size_t>(payline - 1)]));
+            display.colourIndicator(payline, lineBets[static_cast<std::size_t>(payline - 1)]);
     }
     display.showCredits(game.state.TotCred);
 }

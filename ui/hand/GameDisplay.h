@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "game/Rgb.h"
 #include "game/SymbolId.h"
 
 #include <cstdint>
@@ -23,7 +22,8 @@ public:
     virtual void showSpinCount(std::int16_t spins) = 0;     // lblcount
     virtual void showWinnings(std::int16_t winnings) = 0;   // lblwinhand's text
     virtual void setWinningsVisible(bool visible) = 0;      // lblwinhand, then lblyourwin
-    virtual void colourIndicator(int payline, Rgb colour) = 0; // payline 1 to 8
+    // The indicator of payline 1 to 8 takes the colour of its line bet of 0 to 4.
+    virtual void colourIndicator(int payline, std::int16_t lineBet) = 0;
     virtual void showSymbol(int cell, SymbolId symbol) = 0; // cell 1 to 9 takes the picture of Img<symbol>
     virtual void setButton(GameButton button, bool enabled) = 0;
 };

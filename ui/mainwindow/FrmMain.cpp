@@ -22,20 +22,33 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 namespace reelmark {
 
 namespace {
 
-QString stakeDescription(Rgb colour)
+QString stakeDescription(std::int16_t lineBet)
 {
-    for (std::int16_t lineBet = 0; lineBet <= MaxLineBet; ++lineBet)
-        if (LineBetColour(lineBet) == colour)
-            return lineBet == 0 ? QStringLiteral("no stake")
-                                : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
-    return QStringLiteral("no stake");
+    return lineBet == 0 ? QStringLiteral("no stake")
+                        : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
 }
+
+// A command of the menu bar: the menu it stands in, its item, and the handler
+// it runs.
+struct MenuCommand {
+    std::string_view menuName{};
+    std::string_view menuCaption{};
+    std::string_view name{};
+    std::string_view caption{};
+    std::string_view shortcut{}; // empty: none
+    void (FrmMain::*handler)() = nullptr;
+    bool checkable = false; // shows a check mark while checked
+    bool checked = false;
+};
 
 HandClock &steadyHandClock()
 {
@@ -92,29 +105,23 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::buildElements(QWidget *client)
 {
-    for (const ElementRecord &e : MainWindowElements)
-        createElement(e, m_artwork, client);
-
-    const auto label = [client](std::string_view name) { return client->findChild<QLabel *>(toQString(name)); };
-    const auto button = [client](std::string_view name) {
-        return client->findChild<QPushButton *>(toQString(name));
-    };
+    const BuiltElements<MainWindowElements> built(m_artwork, client);
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-        m_cells[i] = client->findChild<PictureBox *>(toQString(CellNames[i]));
+        m_cells[i] = built[handle::Cells[i]];
     for (std::size_t i = 0; i < m_symbolSources.size(); ++i)
-        m_symbolSources[i] = client->findChild<PictureBox *>(toQString(SymbolSourceNames[i]));
+        m_symbolSources[i] = built[handle::SymbolSources[i]];
     for (std::size_t i = 0; i < m_indicators.size(); ++i) {
-        m_indicators[i] = label(IndicatorNames[i]);
+        m_indicators[i] = built[handle::Indicators[i]];
         m_indicators[i]->setAccessibleDescription(QStringLiteral("no stake"));
     }
-    m_credits = label("LblTotCred");
-    m_bet = label("lblcrebet");
-    m_spins = label("lblcount");
-    m_winnings = label("lblwinhand");
-    m_winningsCaption = label("lblyourwin");
-    m_bet1 = button("BtnBet1");
-    m_betMax = button("BtnBetMax");
-    m_spin = button("BtnSpin");
+    m_credits = built[handle::CreditsDisplay];
+    m_bet = built[handle::BetDisplay];
+    m_spins = built[handle::SpinsDisplay];
+    m_winnings = built[handle::WinningsDisplay];
+    m_winningsCaption = built[handle::WinningsCaption];
+    m_bet1 = built[handle::Bet1Button];
+    m_betMax = built[handle::BetMaxButton];
+    m_spin = built[handle::SpinButton];
 
     connect(m_bet1, &QPushButton::clicked, this, &FrmMain::onBet1Clicked);
     connect(m_betMax, &QPushButton::clicked, this, &FrmMain::onBetMaxClicked);
@@ -123,23 +130,35 @@ void FrmMain::buildElements(QWidget *client)
 
 void FrmMain::buildMenus()
 {
+    // The menu bar, menu by menu in the order shown. A new command is a row
+    // here and the handler it names.
+    static constexpr auto MenuCommands = std::to_array<MenuCommand>({
+        {.menuName = "mNUFILE", .menuCaption = "File", .name = "MnuGame", .caption = "New Game",
+         .shortcut = "Ctrl+N", .handler = &FrmMain::newGame},
+        {.menuName = "mNUFILE", .menuCaption = "File", .name = "MnuQuit", .caption = "Quit", .shortcut = "Ctrl+Q",
+         .handler = &FrmMain::quit},
+        {.menuName = "MnuHelp", .menuCaption = "Help", .name = "MnuAbout", .caption = "About Reelmark",
+         .handler = &FrmMain::showAbout},
+    });
+    static_assert(std::ranges::none_of(MenuCommands, [](const MenuCommand &c) { return c.handler == nullptr; }),
+                  "every menu command needs a handler");
     QMenuBar *bar = menuBar();
     // The menus belong to this window, also on desktops with a global menu bar.
     bar->setNativeMenuBar(false);
     QMenu *menu = nullptr;
-    for (const MenuItemSpec &item : MainMenuItems) {
-        if (menu == nullptr || menu->objectName() != toQString(item.menuName)) {
-            menu = bar->addMenu(toQString(item.menuCaption));
-            menu->setObjectName(toQString(item.menuName));
+    for (const MenuCommand &command : MenuCommands) {
+        if (menu == nullptr || menu->objectName() != toQString(command.menuName)) {
+            menu = bar->addMenu(toQString(command.menuCaption));
+            menu->setObjectName(toQString(command.menuName));
         }
-        QAction *action = menu->addAction(toQString(item.caption));
-        action->setObjectName(toQString(item.name));
-        if (!item.shortcut.empty())
-            action->setShortcut(QKeySequence(toQString(item.shortcut)));
+        QAction *action = menu->addAction(toQString(command.caption));
+        action->setObjectName(toQString(command.name));
+        if (!command.shortcut.empty())
+            action->setShortcut(QKeySequence(toQString(command.shortcut)));
+        action->setCheckable(command.checkable);
+        action->setChecked(command.checked);
+        connect(action, &QAction::triggered, this, command.handler);
     }
-    connect(findChild<QAction *>(QStringLiteral("MnuGame")), &QAction::triggered, this, &FrmMain::newGame);
-    connect(findChild<QAction *>(QStringLiteral("MnuQuit")), &QAction::triggered, this, &FrmMain::quit);
-    connect(findChild<QAction *>(QStringLiteral("MnuAbout")), &QAction::triggered, this, &FrmMain::showAbout);
 }
 
 void FrmMain::startUp()
@@ -178,7 +197,7 @@ void FrmMain::newGame()
 {
     m_game.NewGame();
     for (int payline = 1; payline <= PaylineCount; ++payline)
-        colourIndicator(payline, NoLineBetColour);
+        colourIndicator(payline, 0);
     // During a hand's win sound the buttons stay disabled: the hand's last step
     // sets them from the fresh game once the sound has ended.
     if (!m_spinSequence.isPlaying()) {
@@ -285,13 +304,13 @@ void FrmMain::setWinningsVisible(bool visible)
     }
 }
 
-void FrmMain::colourIndicator(int payline, Rgb colour)
+void FrmMain::colourIndicator(int payline, std::int16_t lineBet)
 {
     QLabel *indicator = m_indicators[static_cast<std::size_t>(payline - 1)];
     QPalette palette = indicator->palette();
-    palette.setColor(QPalette::Window, toQColor(colour));
+    palette.setColor(QPalette::Window, toQColor(LineBetColour(lineBet)));
     indicator->setPalette(palette);
-    indicator->setAccessibleDescription(stakeDescription(colour));
+    indicator->setAccessibleDescription(stakeDescription(lineBet));
     indicator->repaint();
 }
 

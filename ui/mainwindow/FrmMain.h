@@ -58,7 +58,7 @@ public:
     void showSpinCount(std::int16_t spins) override;
     void showWinnings(std::int16_t winnings) override;
     void setWinningsVisible(bool visible) override;
-    void colourIndicator(int payline, Rgb colour) override;
+    void colourIndicator(int payline, std::int16_t lineBet) override;
     void showSymbol(int cell, SymbolId symbol) override;
     void setButton(GameButton button, bool enabled) override;
 

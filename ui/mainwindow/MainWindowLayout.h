@@ -5,7 +5,7 @@
 
 #include "game/Grid.h"
 #include "game/PayTable.h"
-#include "ui/elements/ElementBuilders.h"
+#include "ui/elements/ElementHandle.h"
 #include "ui/elements/ElementRecord.h"
 #include "ui/elements/VersionText.h"
 
@@ -66,8 +66,8 @@ inline constexpr FontChoice SansIndicator{FontFace::MsSansSerif, 18};
 inline constexpr FontChoice SerifSmall{FontFace::TimesNewRoman, 11};
 inline constexpr FontChoice SerifBet1{FontFace::TimesNewRoman, 18};
 inline constexpr FontChoice SerifWinnings{FontFace::TimesNewRoman, 21};
-inline constexpr FontChoice SerifSpin{FontFace::TimesNewRoman, 32, true};
-inline constexpr FontChoice LogoFont{FontFace::Timpani, 18, true};
+inline constexpr FontChoice SerifSpin{.face = FontFace::TimesNewRoman, .pixelSize = 32, .italic = true};
+inline constexpr FontChoice LogoFont{.face = FontFace::Timpani, .pixelSize = 18, .italic = true};
 inline constexpr FontChoice WinningsCaptionFont{FontFace::Nebraska, 19};
 
 inline constexpr Rgb Black = Rgb::fromHex(0x000000);
@@ -91,78 +91,65 @@ inline constexpr VersionText VersionCaption = withVersion("Version ");
 
 constexpr ElementRecord line(std::string_view name, Point from, Point to)
 {
-    ElementRecord e;
-    e.name = name;
-    e.kind = ElementKind::Line;
-    e.from = from;
-    e.to = to;
     // The box holds the 2-px pen around both ends, cut to the grid square:
     // the pen's corners at the square's corners must not show outside it.
     const int left = std::max(std::min(from.x, to.x) - 1, GridSquare.x);
     const int top = std::max(std::min(from.y, to.y) - 1, GridSquare.y);
     const int right = std::min(std::max(from.x, to.x) + 2, GridSquare.x + GridSquare.width);
     const int bottom = std::min(std::max(from.y, to.y) + 2, GridSquare.y + GridSquare.height);
-    e.box = {left, top, right - left, bottom - top};
-    e.foreground = Red;
-    e.borderWidth = 2;
-    return e;
-}
-
-constexpr ElementRecord shape(std::string_view name, Box box, Rgb border, int borderWidth, bool filled, Rgb fill,
-                            bool rounded)
-{
-    ElementRecord e;
-    e.name = name;
-    e.kind = ElementKind::Shape;
-    e.box = box;
-    e.foreground = border;
-    e.borderWidth = borderWidth;
-    e.opaque = filled;
-    e.background = fill;
-    e.rounded = rounded;
-    return e;
+    return {.name = name,
+            .kind = ElementKind::Line,
+            .box = {left, top, right - left, bottom - top},
+            .from = from,
+            .to = to,
+            .foreground = Red,
+            .borderWidth = 2};
 }
 
 constexpr ElementRecord indicator(std::string_view name, Point place, std::string_view caption, Rgb startColour,
-                                std::string_view accessibleName)
+                                  std::string_view accessibleName)
 {
-    ElementRecord e = label(name, {place.x, place.y, 41, 25}, SansIndicator, WindowTextColour, TextAlign::Centre,
-                          caption, accessibleName);
-    e.opaque = true;
-    e.background = startColour;
-    e.edge = Edge::Single;
-    return e;
+    return {.name = name,
+            .kind = ElementKind::Label,
+            .box = {place.x, place.y, 41, 25},
+            .foreground = WindowTextColour,
+            .background = startColour,
+            .opaque = true,
+            .edge = Edge::Single,
+            .font = SansIndicator,
+            .align = TextAlign::Centre,
+            .text = caption,
+            .accessibleName = accessibleName};
 }
 
 constexpr ElementRecord multiplier(std::string_view name, Point place, int width, const MultiplierCaption &caption)
 {
-    return label(name, {place.x, place.y, width, 17}, SerifSmall, WindowTextColour, TextAlign::Centre,
-                 caption.view());
+    return {.name = name,
+            .kind = ElementKind::Label,
+            .box = {place.x, place.y, width, 17},
+            .foreground = WindowTextColour,
+            .font = SerifSmall,
+            .align = TextAlign::Centre,
+            .text = caption.view()};
 }
 
 constexpr ElementRecord anyLabel(std::string_view name, Point place)
 {
-    return label(name, {place.x, place.y, 25, 25}, SansSmall, ButtonTextColour, TextAlign::Left, "ANY");
-}
-
-constexpr ElementRecord pictureBox(std::string_view name, Box box, Picture picture, Edge edge,
-                                 std::string_view accessibleName)
-{
-    ElementRecord e;
-    e.name = name;
-    e.kind = ElementKind::PictureBox;
-    e.box = box;
-    e.picture = picture;
-    e.edge = edge;
-    e.opaque = true;
-    e.background = WindowBackgroundColour;
-    e.accessibleName = accessibleName;
-    return e;
+    return {.name = name,
+            .kind = ElementKind::Label,
+            .box = {place.x, place.y, 25, 25},
+            .foreground = ButtonTextColour,
+            .font = SansSmall,
+            .text = "ANY"};
 }
 
 constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_view accessibleName)
 {
-    return pictureBox(name, cellBox(cellNumber), Picture::None, Edge::Sunken, accessibleName);
+    return {.name = name,
+            .kind = ElementKind::PictureBox,
+            .box = cellBox(cellNumber),
+            .edge = Edge::Sunken,
+            .accessibleName = accessibleName};
 }
 
 } // namespace layout
@@ -172,8 +159,11 @@ constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_
 // picture boxes and buttons that lie above all of them.
 inline constexpr auto MainWindowElements = [] {
     using namespace layout;
-    return std::array{
-        shape("Shape1", GridSquare, Cyan, 2, true, Black, false),
+    using enum ElementKind;
+    using enum TextAlign;
+    return elementTable(std::to_array<ElementRecord>({
+        {.name = "Shape1", .kind = Shape, .box = GridSquare, .foreground = Cyan, .background = Black, .opaque = true,
+         .borderWidth = 2},
         line("Line1", {232, 56}, {384, 208}),
         line("Line2", {232, 208}, {384, 56}),
         line("Line3", {232, 128}, {384, 128}),
@@ -188,11 +178,16 @@ inline constexpr auto MainWindowElements = [] {
         line("Line12", {232, 184}, {384, 184}),
         line("Line13", {256, 56}, {256, 208}),
         line("Line14", {352, 56}, {352, 208}),
-        shape("Shape4", GridSquare, Cyan, 2, false, Black, false),
-        image("Image1", {8, 8, 153, 145}, Picture::Flag, Edge::Sunken, "Reelmark logo"),
-        image("Image2", {216, 40, 17, 17}, Picture::ArrowDownRight, Edge::None, "Payline 4 starts here"),
-        image("Image3", {216, 208, 17, 17}, Picture::ArrowUpRight, Edge::None, "Payline 5 starts here"),
-        shape("Shape3", {424, 8, 161, 369}, WindowTextColour, 1, true, White, true),
+        {.name = "Shape4", .kind = Shape, .box = GridSquare, .foreground = Cyan, .background = Black,
+         .borderWidth = 2},
+        {.name = "Image1", .kind = Image, .box = {8, 8, 153, 145}, .edge = Edge::Sunken, .picture = Picture::Flag,
+         .accessibleName = "Reelmark logo"},
+        {.name = "Image2", .kind = Image, .box = {216, 40, 17, 17}, .picture = Picture::ArrowDownRight,
+         .accessibleName = "Payline 4 starts here"},
+        {.name = "Image3", .kind = Image, .box = {216, 208, 17, 17}, .picture = Picture::ArrowUpRight,
+         .accessibleName = "Payline 5 starts here"},
+        {.name = "Shape3", .kind = Shape, .box = {424, 8, 161, 369}, .foreground = WindowTextColour,
+         .background = White, .opaque = true, .borderWidth = 1, .rounded = true},
 
         indicator("lbl1", {184, 120}, "1", LightGrey, "Payline 1, middle row"),
         indicator("lbl2", {184, 168}, "2", LightGrey, "Payline 2, bottom row"),
@@ -215,41 +210,70 @@ inline constexpr auto MainWindowElements = [] {
         anyLabel("Label9", {464, 344}),
         anyLabel("Label14", {496, 344}),
 
-        label("Label7", {64, 104, 97, 17}, LogoFont, Red, TextAlign::Centre, "Reelmark"),
-        label("Label13", {64, 128, 97, 17}, SansSmall, WindowTextColour, TextAlign::Centre, VersionCaption.view()),
+        {.name = "Label7", .kind = Label, .box = {64, 104, 97, 17}, .foreground = Red, .font = LogoFont,
+         .align = Centre, .text = "Reelmark"},
+        {.name = "Label13", .kind = Label, .box = {64, 128, 97, 17}, .foreground = WindowTextColour,
+         .font = SansSmall, .align = Centre, .text = VersionCaption.view()},
 
-        label("lblcredit", {8, 184, 89, 17}, SansSmall, White, TextAlign::Centre, "Total Credits:"),
-        label("LblTotCred", {96, 184, 49, 17}, SansSmall, Yellow, TextAlign::Left, "", "Total credits"),
-        label("lblbet", {8, 216, 81, 17}, SansSmall, White, TextAlign::Centre, "Credits Bet:"),
-        label("lblcrebet", {96, 216, 33, 17}, SansSmall, Red, TextAlign::Left, "0", "Credits bet"),
-        label("Label12", {16, 280, 57, 17}, SansSmall, Peach, TextAlign::Left, "Spins:"),
-        label("lblcount", {64, 280, 41, 17}, SansSmall, Red, TextAlign::Centre, "", "Spins"),
-        label("lblyourwin", {152, 264, 177, 25}, WinningsCaptionFont, Magenta, TextAlign::Left,
-              "Winnings This Hand:", {}, false),
-        label("lblwinhand", {336, 264, 49, 25}, SerifWinnings, White, TextAlign::Centre, "", "Winnings this hand",
-              false),
+        {.name = "lblcredit", .kind = Label, .box = {8, 184, 89, 17}, .foreground = White, .font = SansSmall,
+         .align = Centre, .text = "Total Credits:"},
+        {.name = "LblTotCred", .kind = Label, .box = {96, 184, 49, 17}, .foreground = Yellow, .font = SansSmall,
+         .accessibleName = "Total credits"},
+        {.name = "lblbet", .kind = Label, .box = {8, 216, 81, 17}, .foreground = White, .font = SansSmall,
+         .align = Centre, .text = "Credits Bet:"},
+        {.name = "lblcrebet", .kind = Label, .box = {96, 216, 33, 17}, .foreground = Red, .font = SansSmall,
+         .text = "0", .accessibleName = "Credits bet"},
+        {.name = "Label12", .kind = Label, .box = {16, 280, 57, 17}, .foreground = Peach, .font = SansSmall,
+         .text = "Spins:"},
+        {.name = "lblcount", .kind = Label, .box = {64, 280, 41, 17}, .foreground = Red, .font = SansSmall,
+         .align = Centre, .accessibleName = "Spins"},
+        {.name = "lblyourwin", .kind = Label, .box = {152, 264, 177, 25}, .foreground = Magenta,
+         .font = WinningsCaptionFont, .text = "Winnings This Hand:", .visible = false},
+        {.name = "lblwinhand", .kind = Label, .box = {336, 264, 49, 25}, .foreground = White, .font = SerifWinnings,
+         .align = Centre, .visible = false, .accessibleName = "Winnings this hand"},
 
-        pictureBox("Img1", {432, 16, 32, 32}, Picture::Flag, Edge::None, "Flag"),
-        pictureBox("Picture3", {464, 16, 32, 32}, Picture::Flag, Edge::None, "Flag"),
-        pictureBox("Picture4", {496, 16, 32, 32}, Picture::Flag, Edge::None, "Flag"),
-        pictureBox("Img2", {432, 64, 32, 32}, Picture::Target, Edge::None, "Target"),
-        pictureBox("Picture5", {464, 64, 32, 32}, Picture::Target, Edge::None, "Target"),
-        pictureBox("Picture6", {496, 64, 32, 32}, Picture::Target, Edge::None, "Target"),
-        pictureBox("Img6", {432, 112, 33, 33}, Picture::Bell, Edge::None, "Bell"),
-        pictureBox("Picture14", {464, 112, 33, 33}, Picture::Bell, Edge::None, "Bell"),
-        pictureBox("Picture15", {496, 112, 33, 33}, Picture::Bell, Edge::None, "Bell"),
-        pictureBox("Img3", {432, 160, 32, 32}, Picture::Firecracker, Edge::None, "Firecracker"),
-        pictureBox("Picture7", {464, 160, 32, 32}, Picture::Firecracker, Edge::None, "Firecracker"),
-        pictureBox("Picture8", {496, 160, 32, 32}, Picture::Firecracker, Edge::None, "Firecracker"),
-        pictureBox("Img4", {432, 208, 32, 32}, Picture::Globe, Edge::None, "Globe"),
-        pictureBox("Picture9", {464, 208, 32, 32}, Picture::Globe, Edge::None, "Globe"),
-        pictureBox("Picture10", {496, 208, 32, 32}, Picture::Globe, Edge::None, "Globe"),
-        pictureBox("Img5", {432, 256, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
-        pictureBox("Picture11", {464, 256, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
-        pictureBox("Picture12", {496, 256, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
-        pictureBox("Picture1", {432, 296, 33, 33}, Picture::Cherries, Edge::None, "Cherries"),
-        pictureBox("Picture13", {464, 296, 27, 31}, Picture::Cherries, Edge::None, "Cherries"),
-        pictureBox("Picture2", {432, 336, 25, 33}, Picture::Cherries, Edge::None, "Cherries"),
+        {.name = "Img1", .kind = PictureBox, .box = {432, 16, 32, 32}, .picture = Picture::Flag,
+         .accessibleName = "Flag"},
+        {.name = "Picture3", .kind = PictureBox, .box = {464, 16, 32, 32}, .picture = Picture::Flag,
+         .accessibleName = "Flag"},
+        {.name = "Picture4", .kind = PictureBox, .box = {496, 16, 32, 32}, .picture = Picture::Flag,
+         .accessibleName = "Flag"},
+        {.name = "Img2", .kind = PictureBox, .box = {432, 64, 32, 32}, .picture = Picture::Target,
+         .accessibleName = "Target"},
+        {.name = "Picture5", .kind = PictureBox, .box = {464, 64, 32, 32}, .picture = Picture::Target,
+         .accessibleName = "Target"},
+        {.name = "Picture6", .kind = PictureBox, .box = {496, 64, 32, 32}, .picture = Picture::Target,
+         .accessibleName = "Target"},
+        {.name = "Img6", .kind = PictureBox, .box = {432, 112, 33, 33}, .picture = Picture::Bell,
+         .accessibleName = "Bell"},
+        {.name = "Picture14", .kind = PictureBox, .box = {464, 112, 33, 33}, .picture = Picture::Bell,
+         .accessibleName = "Bell"},
+        {.name = "Picture15", .kind = PictureBox, .box = {496, 112, 33, 33}, .picture = Picture::Bell,
+         .accessibleName = "Bell"},
+        {.name = "Img3", .kind = PictureBox, .box = {432, 160, 32, 32}, .picture = Picture::Firecracker,
+         .accessibleName = "Firecracker"},
+        {.name = "Picture7", .kind = PictureBox, .box = {464, 160, 32, 32}, .picture = Picture::Firecracker,
+         .accessibleName = "Firecracker"},
+        {.name = "Picture8", .kind = PictureBox, .box = {496, 160, 32, 32}, .picture = Picture::Firecracker,
+         .accessibleName = "Firecracker"},
+        {.name = "Img4", .kind = PictureBox, .box = {432, 208, 32, 32}, .picture = Picture::Globe,
+         .accessibleName = "Globe"},
+        {.name = "Picture9", .kind = PictureBox, .box = {464, 208, 32, 32}, .picture = Picture::Globe,
+         .accessibleName = "Globe"},
+        {.name = "Picture10", .kind = PictureBox, .box = {496, 208, 32, 32}, .picture = Picture::Globe,
+         .accessibleName = "Globe"},
+        {.name = "Img5", .kind = PictureBox, .box = {432, 256, 27, 31}, .picture = Picture::Cherries,
+         .accessibleName = "Cherries"},
+        {.name = "Picture11", .kind = PictureBox, .box = {464, 256, 27, 31}, .picture = Picture::Cherries,
+         .accessibleName = "Cherries"},
+        {.name = "Picture12", .kind = PictureBox, .box = {496, 256, 27, 31}, .picture = Picture::Cherries,
+         .accessibleName = "Cherries"},
+        {.name = "Picture1", .kind = PictureBox, .box = {432, 296, 33, 33}, .picture = Picture::Cherries,
+         .accessibleName = "Cherries"},
+        {.name = "Picture13", .kind = PictureBox, .box = {464, 296, 27, 31}, .picture = Picture::Cherries,
+         .accessibleName = "Cherries"},
+        {.name = "Picture2", .kind = PictureBox, .box = {432, 336, 25, 33}, .picture = Picture::Cherries,
+         .accessibleName = "Cherries"},
 
         cell("Pic7", 7, "Cell 7, top left"),
         cell("Pic8", 8, "Cell 8, top centre"),
@@ -261,10 +285,11 @@ inline constexpr auto MainWindowElements = [] {
         cell("Pic5", 5, "Cell 5, bottom centre"),
         cell("Pic6", 6, "Cell 6, bottom right"),
 
-        button("BtnBet1", {16, 304, 105, 65}, SerifBet1, "Bet 1", true),
-        button("BtnBetMax", {128, 304, 105, 65}, SansMedium, "Bet Max", true),
-        button("BtnSpin", {240, 304, 161, 65}, SerifSpin, "Spin", false),
-    };
+        {.name = "BtnBet1", .kind = Button, .box = {16, 304, 105, 65}, .font = SerifBet1, .text = "Bet 1"},
+        {.name = "BtnBetMax", .kind = Button, .box = {128, 304, 105, 65}, .font = SansMedium, .text = "Bet Max"},
+        {.name = "BtnSpin", .kind = Button, .box = {240, 304, 161, 65}, .font = SerifSpin, .text = "Spin",
+         .enabled = false},
+    }));
 }();
 
 // The grid cells by cell number - 1, and the symbols' source boxes by SymbolId - 1.
@@ -277,13 +302,33 @@ inline constexpr std::array<std::string_view, SymbolCount> SymbolSourceNames = {
 inline constexpr std::array<std::string_view, 8> IndicatorNames = {"lbl1", "lbl2", "lbl3", "lbl4",
                                                                    "Lbl5", "lbl6", "lbl7", "lbl8"};
 
-constexpr const ElementRecord *findElement(std::string_view name)
+// Handles on elements of the main window, checked when the program compiles.
+template <ElementKind Kind>
+consteval auto mainElement(std::string_view name)
 {
-    for (const ElementRecord &e : MainWindowElements)
-        if (e.name == name)
-            return &e;
-    return nullptr;
+    return elementNamed<MainWindowElements, Kind>(name);
 }
+
+template <ElementKind Kind, std::size_t N>
+consteval auto mainElements(const std::array<std::string_view, N> &names)
+{
+    return elementsNamed<MainWindowElements, Kind>(names);
+}
+
+// The elements the main window works with after it has built them.
+namespace handle {
+inline constexpr auto Cells = mainElements<ElementKind::PictureBox>(CellNames);
+inline constexpr auto SymbolSources = mainElements<ElementKind::PictureBox>(SymbolSourceNames);
+inline constexpr auto Indicators = mainElements<ElementKind::Label>(IndicatorNames);
+inline constexpr auto CreditsDisplay = mainElement<ElementKind::Label>("LblTotCred");
+inline constexpr auto BetDisplay = mainElement<ElementKind::Label>("lblcrebet");
+inline constexpr auto SpinsDisplay = mainElement<ElementKind::Label>("lblcount");
+inline constexpr auto WinningsDisplay = mainElement<ElementKind::Label>("lblwinhand");
+inline constexpr auto WinningsCaption = mainElement<ElementKind::Label>("lblyourwin");
+inline constexpr auto Bet1Button = mainElement<ElementKind::Button>("BtnBet1");
+inline constexpr auto BetMaxButton = mainElement<ElementKind::Button>("BtnBetMax");
+inline constexpr auto SpinButton = mainElement<ElementKind::Button>("BtnSpin");
+} // namespace handle
 
 constexpr Picture pictureOf(SymbolId symbol) { return static_cast<Picture>(symbolNumber(symbol)); }
 
@@ -293,32 +338,14 @@ static_assert(static_cast<int>(Picture::Flag) == symbolNumber(SymbolId::Flag) &&
 // Img<n> must hold symbol n, and every cell must sit where the grid puts it.
 static_assert([] {
     for (const SymbolId symbol : AllSymbols) {
-        const ElementRecord *source = findElement(SymbolSourceNames[static_cast<std::size_t>(symbolNumber(symbol) - 1)]);
-        if (source == nullptr || source->picture != pictureOf(symbol))
+        const auto source = handle::SymbolSources[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
+        if (MainWindowElements[source.index].picture != pictureOf(symbol))
             return false;
     }
-    for (std::size_t i = 0; i < CellNames.size(); ++i)
-        if (findElement(CellNames[i]) == nullptr)
-            return false;
-    for (const std::string_view name : IndicatorNames)
-        if (findElement(name) == nullptr)
+    for (std::size_t i = 0; i < handle::Cells.size(); ++i)
+        if (MainWindowElements[handle::Cells[i].index].box != cellBox(static_cast<int>(i) + 1))
             return false;
     return true;
 }());
-
-// A menu command of the main window's menu bar.
-struct MenuItemSpec {
-    std::string_view menuName;
-    std::string_view menuCaption;
-    std::string_view name;
-    std::string_view caption;
-    std::string_view shortcut; // empty: none
-};
-
-inline constexpr std::array<MenuItemSpec, 3> MainMenuItems = {{
-    {"mNUFILE", "File", "MnuGame", "New Game", "Ctrl+N"},
-    {"mNUFILE", "File", "MnuQuit", "Quit", "Ctrl+Q"},
-    {"MnuHelp", "Help", "MnuAbout", "About Reelmark", ""},
-}};
 
 } // namespace reelmark

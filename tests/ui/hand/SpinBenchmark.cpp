@@ -36,7 +36,7 @@ public:
     void showSpinCount(std::int16_t) override {}
     void showWinnings(std::int16_t) override {}
     void setWinningsVisible(bool) override {}
-    void colourIndicator(int, Rgb) override {}
+    void colourIndicator(int, std::int16_t) override {}
     void showSymbol(int cell, SymbolId symbol) override { benchmark::DoNotOptimize(cell + symbolNumber(symbol)); }
     void setButton(GameButton, bool) override {}
 };

@@ -3,6 +3,8 @@
 
 #include "SpinFakes.h"
 
+#include "game/LineBetColour.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -95,9 +97,9 @@ void RecordingDisplay::setWinningsVisible(bool visible)
     m_log.push_back({Event::Kind::WinningsVisible, visible ? 1 : 0});
 }
 
-void RecordingDisplay::colourIndicator(int payline, Rgb colour)
+void RecordingDisplay::colourIndicator(int payline, std::int16_t lineBet)
 {
-    m_log.push_back({Event::Kind::Indicator, payline, colour.hex()});
+    m_log.push_back({Event::Kind::Indicator, payline, LineBetColour(lineBet).hex()});
 }
 
 void RecordingDisplay::showSymbol(int cell, SymbolId symbol)

@@ -7,7 +7,6 @@
 
 #include "game/DrawSymbol.h"
 #include "game/Grid.h"
-#include "game/Rgb.h"
 #include "sound/WinSound.h"
 #include "ui/hand/GameDisplay.h"
 #include "ui/hand/HandClock.h"
@@ -72,7 +71,7 @@ public:
     void showSpinCount(std::int16_t spins) override;
     void showWinnings(std::int16_t winnings) override;
     void setWinningsVisible(bool visible) override;
-    void colourIndicator(int payline, Rgb colour) override;
+    void colourIndicator(int payline, std::int16_t lineBet) override;
     void showSymbol(int cell, SymbolId symbol) override;
     void setButton(GameButton button, bool enabled) override;
 

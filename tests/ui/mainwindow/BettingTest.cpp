@@ -6,6 +6,7 @@
 #include "game/LineBetColour.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -48,6 +49,8 @@ private slots:
     void betMaxFromAFreshGameStakesThirtyTwo();
     void bet1ThirtyTwoTimesBuildsTheFullStake_data();
     void bet1ThirtyTwoTimesBuildsTheFullStake();
+    void indicatorsTellAssistiveToolsTheirLineBet_data();
+    void indicatorsTellAssistiveToolsTheirLineBet();
     void bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter();
     void disabledButtonsTakeNoClicks();
 };
@@ -106,6 +109,36 @@ void BettingTest::bet1ThirtyTwoTimesBuildsTheFullStake()
         QCOMPARE(f.window.game().state, betMax.window.game().state);
         QCOMPARE(f.window.game().availability, betMax.window.game().availability);
     }
+}
+
+void BettingTest::indicatorsTellAssistiveToolsTheirLineBet_data()
+{
+    // The stake is dealt one credit at a time to lines 1..8 and round again.
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("newGameAfter");
+    QTest::addColumn<QStringList>("descriptions");
+    const auto times = [](qsizetype count, const char *text) { return QStringList(count, QString::fromLatin1(text)); };
+    QTest::newRow("fresh game") << 0 << false << times(8, "no stake");
+    QTest::newRow("1 credit") << 1 << false << times(1, "1 credit staked") + times(7, "no stake");
+    QTest::newRow("9 credits") << 9 << false << times(1, "2 credits staked") + times(7, "1 credit staked");
+    QTest::newRow("28 credits") << 28 << false << times(4, "4 credits staked") + times(4, "3 credits staked");
+    QTest::newRow("32 credits, then New Game") << 32 << true << times(8, "no stake");
+}
+
+void BettingTest::indicatorsTellAssistiveToolsTheirLineBet()
+{
+    QFETCH(int, presses);
+    QFETCH(bool, newGameAfter);
+    QFETCH(QStringList, descriptions);
+    ShownFixture f;
+    for (int press = 1; press <= presses; ++press)
+        f.click("BtnBet1");
+    if (newGameAfter)
+        f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
+    QStringList shown;
+    for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "Lbl5", "lbl6", "lbl7", "lbl8"})
+        shown << f.element(name)->accessibleDescription();
+    QCOMPARE(shown, descriptions);
 }
 
 void BettingTest::bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter()

@@ -3,7 +3,6 @@
 
 #include "DesignedLook.h"
 #include "MainWindowFixture.h"
-#include "game/LineBetColour.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 #include "ui/controls/PictureBox.h"
 
@@ -150,7 +149,7 @@ void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns_data()
     QTest::newRow("spins") << "lblcount" << DisplayStep([](FrmMain &w) { w.showSpinCount(12); });
     QTest::newRow("winnings shown") << "lblyourwin" << DisplayStep([](FrmMain &w) { w.setWinningsVisible(true); });
     QTest::newRow("winnings hidden") << "client" << DisplayStep([](FrmMain &w) { w.setWinningsVisible(false); });
-    QTest::newRow("indicator") << "Lbl5" << DisplayStep([](FrmMain &w) { w.colourIndicator(5, LineBetColour(4)); });
+    QTest::newRow("indicator") << "Lbl5" << DisplayStep([](FrmMain &w) { w.colourIndicator(5, 4); });
     QTest::newRow("symbol") << "Pic9" << DisplayStep([](FrmMain &w) { w.showSymbol(9, SymbolId::Globe); });
     QTest::newRow("button") << "BtnSpin" << DisplayStep([](FrmMain &w) { w.setButton(GameButton::Spin, true); });
 }
