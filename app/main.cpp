@@ -7,8 +7,8 @@
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
 #include "sound/WinSoundPath.h"
-#include "ui/mainwindow/FrmMain.h"
 #include "ui/hand/HandClock.h"
+#include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
 

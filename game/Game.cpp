@@ -45,9 +45,10 @@ void Game::BetShow(std::int16_t &Bet, std::int16_t &Line1Bet, std::int16_t &Line
     if (!isValidStake(Bet))
         return;
     const std::array<std::int16_t *, PaylineCount> lines = {&Line1Bet, &Line2Bet, &Line3Bet, &Line4Bet,
-                                                             &Line5Bet, &Line6bet, &Line7Bet, &Line8Bet};
+                                                            &Line5Bet, &Line6bet, &Line7Bet, &Line8Bet};
     for (int k = 1; k <= PaylineCount; ++k)
-        *lines[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(Bet >= k ? (Bet - k) / PaylineCount + 1 : 0);
+        *lines[static_cast<std::size_t>(k - 1)] =
+            static_cast<std::int16_t>(Bet >= k ? (Bet - k) / PaylineCount + 1 : 0);
     if (Bet == MaxStake)
         availability.Bet1 = false;
 }

@@ -21,15 +21,20 @@ struct CellPlace {
 };
 
 // Where each cell stands, indexed by cell number - 1.
+// clang-format off
 inline constexpr std::array<CellPlace, CellCount> CellPlaces = {{
     {GridRow::Middle, 0}, {GridRow::Middle, 1}, {GridRow::Middle, 2},
     {GridRow::Bottom, 0}, {GridRow::Bottom, 1}, {GridRow::Bottom, 2},
     {GridRow::Top, 0},    {GridRow::Top, 1},    {GridRow::Top, 2},
 }};
+// clang-format on
 
 // The nine symbols of a grid, indexed by cell number - 1 (use symbolAt for cell numbers).
 using CellSymbols = std::array<SymbolId, CellCount>;
 
-constexpr SymbolId symbolAt(const CellSymbols &cells, int cellNumber) { return cells[static_cast<std::size_t>(cellNumber - 1)]; }
+constexpr SymbolId symbolAt(const CellSymbols &cells, int cellNumber)
+{
+    return cells[static_cast<std::size_t>(cellNumber - 1)];
+}
 
 } // namespace reelmark

@@ -11,11 +11,11 @@ namespace reelmark {
 
 namespace {
 constexpr std::array<Rgb, MaxLineBet + 1> Colours = {
-    NoLineBetColour,         // 0: light grey
-    Rgb::fromHex(0xFFFFFF),  // 1: white
-    Rgb::fromHex(0x80FF80),  // 2: light green
-    Rgb::fromHex(0xFF0000),  // 3: red
-    Rgb::fromHex(0xFF80FF),  // 4: pink
+    NoLineBetColour,        // 0: light grey
+    Rgb::fromHex(0xFFFFFF), // 1: white
+    Rgb::fromHex(0x80FF80), // 2: light green
+    Rgb::fromHex(0xFF0000), // 3: red
+    Rgb::fromHex(0xFF80FF), // 4: pink
 };
 } // namespace
 

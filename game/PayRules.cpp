@@ -19,8 +19,8 @@ int addPaylines(const CellSymbols &cells, const LineBets &lineBets, const std::a
     int sum = 0;
     for (const int payline : order) {
         const auto &line = Paylines[static_cast<std::size_t>(payline - 1)];
-        sum += rule(symbolAt(cells, line.cells[0]), symbolAt(cells, line.cells[1]), symbolAt(cells, line.cells[2]))
-             * lineBets[static_cast<std::size_t>(payline - 1)];
+        sum += rule(symbolAt(cells, line.cells[0]), symbolAt(cells, line.cells[1]), symbolAt(cells, line.cells[2])) *
+               lineBets[static_cast<std::size_t>(payline - 1)];
     }
     return sum;
 }
@@ -28,8 +28,8 @@ int addPaylines(const CellSymbols &cells, const LineBets &lineBets, const std::a
 
 std::int16_t EvaluatePayout(const CellSymbols &cells, const LineBets &lineBets)
 {
-    const int payout = addPaylines(cells, lineBets, ThreeOfAKindOrder, threeOfAKindPays)
-                     + addPaylines(cells, lineBets, CherriesOrder, cherriesPays);
+    const int payout = addPaylines(cells, lineBets, ThreeOfAKindOrder, threeOfAKindPays) +
+                       addPaylines(cells, lineBets, CherriesOrder, cherriesPays);
     return static_cast<std::int16_t>(payout);
 }
 

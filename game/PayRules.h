@@ -5,8 +5,8 @@
 
 #include "GameState.h"
 #include "Grid.h"
-#include "Paylines.h"
 #include "PayTable.h"
+#include "Paylines.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -25,7 +25,10 @@ inline constexpr std::array<SymbolId, SymbolCount> AllSymbols = {
 };
 
 // 1 to 6, the symbol's number in the rules and the pay table.
-constexpr int symbolNumber(SymbolId symbol) { return static_cast<int>(symbol); }
+constexpr int symbolNumber(SymbolId symbol)
+{
+    return static_cast<int>(symbol);
+}
 
 constexpr std::string_view symbolName(SymbolId symbol)
 {

@@ -11,27 +11,19 @@ snd_pcm_format_t sampleFormatOf(const WaveFormatFields &fields)
     switch (fields.formatTag) {
     case WaveFormatPcm:
         switch (fields.bitsPerSample) {
-        case 8:
-            return SND_PCM_FORMAT_U8;
-        case 16:
-            return SND_PCM_FORMAT_S16_LE;
-        case 24:
-            return SND_PCM_FORMAT_S24_3LE;
-        case 32:
-            return SND_PCM_FORMAT_S32_LE;
-        default:
-            return SND_PCM_FORMAT_UNKNOWN;
+        case 8: return SND_PCM_FORMAT_U8;
+        case 16: return SND_PCM_FORMAT_S16_LE;
+        case 24: return SND_PCM_FORMAT_S24_3LE;
+        case 32: return SND_PCM_FORMAT_S32_LE;
+        default: return SND_PCM_FORMAT_UNKNOWN;
         }
     case WaveFormatIeeeFloat:
         return fields.bitsPerSample == 32   ? SND_PCM_FORMAT_FLOAT_LE
                : fields.bitsPerSample == 64 ? SND_PCM_FORMAT_FLOAT64_LE
                                             : SND_PCM_FORMAT_UNKNOWN;
-    case WaveFormatALaw:
-        return fields.bitsPerSample == 8 ? SND_PCM_FORMAT_A_LAW : SND_PCM_FORMAT_UNKNOWN;
-    case WaveFormatMuLaw:
-        return fields.bitsPerSample == 8 ? SND_PCM_FORMAT_MU_LAW : SND_PCM_FORMAT_UNKNOWN;
-    default:
-        return SND_PCM_FORMAT_UNKNOWN;
+    case WaveFormatALaw: return fields.bitsPerSample == 8 ? SND_PCM_FORMAT_A_LAW : SND_PCM_FORMAT_UNKNOWN;
+    case WaveFormatMuLaw: return fields.bitsPerSample == 8 ? SND_PCM_FORMAT_MU_LAW : SND_PCM_FORMAT_UNKNOWN;
+    default: return SND_PCM_FORMAT_UNKNOWN;
     }
 }
 

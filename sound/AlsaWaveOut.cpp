@@ -312,8 +312,7 @@ bool AlsaWaveOut::prepareHeader(WaveOutHandle handle, WaveHeader &header)
 bool AlsaWaveOut::write(WaveOutHandle handle, WaveHeader &header)
 {
     Playback *const playback = find(handle);
-    if (playback == nullptr || playback->pcm == nullptr || playback->prepared != &header ||
-        playback->thread.joinable())
+    if (playback == nullptr || playback->pcm == nullptr || playback->prepared != &header || playback->thread.joinable())
         return false;
     if (snd_pcm_prepare(playback->pcm) < 0)
         return false;

@@ -70,7 +70,8 @@ RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
 const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std::size_t count)
 {
     if (offset < windowStart || offset + count > windowStart + window.size()) {
-        window.resize(offset < size ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, size - offset)) : 0);
+        window.resize(offset < size ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, size - offset))
+                                    : 0);
         const long got = readAt(descriptor, offset, window);
         window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
         windowStart = offset;

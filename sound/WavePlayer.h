@@ -48,9 +48,18 @@ public:
     void PlayWave() override;
     void stopPlayback() override;
 
-    const std::vector<std::uint8_t> &waveData() const { return WaveData; }
-    const WaveFormatRecord &waveFormat() const { return WaveFormat; }
-    const WaveHeader &waveHeader() const { return WaveHdr; }
+    const std::vector<std::uint8_t> &waveData() const
+    {
+        return WaveData;
+    }
+    const WaveFormatRecord &waveFormat() const
+    {
+        return WaveFormat;
+    }
+    const WaveHeader &waveHeader() const
+    {
+        return WaveHdr;
+    }
 
 private:
     // Runs a load from the RIFF form search on, with the file open.

@@ -38,12 +38,7 @@ TEST(DrawSymbol, mapsEachValueToTheIntegerPartOfSixTimesItPlusOne)
 {
     const double belowOne = std::nextafter(1.0, 0.0);
     const std::vector<std::pair<double, int>> cases = {
-        {0.0, 1},
-        {std::nextafter(1.0 / 6, 0.0), 1},
-        {1.0 / 6, 2},
-        {0.5, 4},
-        {5.0 / 6, 6},
-        {belowOne, 6},
+        {0.0, 1}, {std::nextafter(1.0 / 6, 0.0), 1}, {1.0 / 6, 2}, {0.5, 4}, {5.0 / 6, 6}, {belowOne, 6},
     };
     for (const auto &[value, symbol] : cases) {
         ScriptedRandom random({value});

@@ -66,53 +66,52 @@ TEST_P(Situations, haveTheirStakeAndAvailability)
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenOperations, Situations,
-    ::testing::Values(
-        Situation{"freshGame", [] { return Game{}; }, 0, 0, Fresh},
-        Situation{"freshAfterNewGame",
-                  [] {
-                      Game game = gameWithStake(200, 5);
-                      game.NewGame();
-                      return game;
-                  },
-                  0, 0, Fresh},
-        Situation{"stakeBeingBuilt", [] { return gameWithStake(200, 7); }, 7, 0, Building},
-        Situation{"stakeOf31", [] { return gameWithStake(200, 31); }, 31, 0, Building},
-        Situation{"fullStakeByBetMax",
-                  [] {
-                      Game game;
-                      game.PlaceBetMax();
-                      return game;
-                  },
-                  32, 0, FullStake},
-        Situation{"fullStakeBy32BetOnes", [] { return gameWithStake(200, 32); }, 32, 0, FullStake},
-        Situation{"spinning",
-                  [] {
-                      Game game = gameWithStake(200, 3);
-                      game.StartSpin();
-                      return game;
-                  },
-                  3, 0, Spinning},
-        Situation{"afterAHandWith33",
-                  [] {
-                      Game game = gameWithStake(30, 5);
-                      playHandEndingWith(game, 33);
-                      return game;
-                  },
-                  0, 5, AfterRich},
-        Situation{"afterAHandWithExactly32",
-                  [] {
-                      Game game = gameWithStake(30, 5);
-                      playHandEndingWith(game, 32);
-                      return game;
-                  },
-                  0, 5, AfterExactly32},
-        Situation{"afterAHandWith31",
-                  [] {
-                      Game game = gameWithStake(40, 9);
-                      playHandEndingWith(game, 31);
-                      return game;
-                  },
-                  0, 0, AfterPoor}),
+    ::testing::Values(Situation{"freshGame", [] { return Game{}; }, 0, 0, Fresh},
+                      Situation{"freshAfterNewGame",
+                                [] {
+                                    Game game = gameWithStake(200, 5);
+                                    game.NewGame();
+                                    return game;
+                                },
+                                0, 0, Fresh},
+                      Situation{"stakeBeingBuilt", [] { return gameWithStake(200, 7); }, 7, 0, Building},
+                      Situation{"stakeOf31", [] { return gameWithStake(200, 31); }, 31, 0, Building},
+                      Situation{"fullStakeByBetMax",
+                                [] {
+                                    Game game;
+                                    game.PlaceBetMax();
+                                    return game;
+                                },
+                                32, 0, FullStake},
+                      Situation{"fullStakeBy32BetOnes", [] { return gameWithStake(200, 32); }, 32, 0, FullStake},
+                      Situation{"spinning",
+                                [] {
+                                    Game game = gameWithStake(200, 3);
+                                    game.StartSpin();
+                                    return game;
+                                },
+                                3, 0, Spinning},
+                      Situation{"afterAHandWith33",
+                                [] {
+                                    Game game = gameWithStake(30, 5);
+                                    playHandEndingWith(game, 33);
+                                    return game;
+                                },
+                                0, 5, AfterRich},
+                      Situation{"afterAHandWithExactly32",
+                                [] {
+                                    Game game = gameWithStake(30, 5);
+                                    playHandEndingWith(game, 32);
+                                    return game;
+                                },
+                                0, 5, AfterExactly32},
+                      Situation{"afterAHandWith31",
+                                [] {
+                                    Game game = gameWithStake(40, 9);
+                                    playHandEndingWith(game, 31);
+                                    return game;
+                                },
+                                0, 0, AfterPoor}),
     [](const auto &info) { return info.param.name; });
 
 TEST(Betting, betMaxFromAFreshGameStakesEveryLineAtFour)

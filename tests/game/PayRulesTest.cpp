@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Game.h"
 #include "game/PayRules.h"
 #include "StakeSpread.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +42,20 @@ TEST_P(EvaluatePayoutCases, paysTheExpectedCredits)
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, EvaluatePayoutCases,
-    ::testing::Values(
-        PayoutCase{"nineFlagsAtFullStake", {F, F, F, F, F, F, F, F, F}, spreadOf(32), 3200},
-        PayoutCase{"nineCherriesPayOnlyTheirThreeOfAKind", {C, C, C, C, C, C, C, C, C}, spreadOf(32), 320},
-        PayoutCase{"twoCherriesThenAnother", {C, C, F, T, G, X, B, T, G}, spreadOf(1), 5},
-        PayoutCase{"oneCherryInTheFirstCell", {C, F, T, G, X, B, F, G, X}, spreadOf(1), 2},
-        PayoutCase{"cherriesOnlyInASecondCellPayNothing", {F, C, T, G, X, B, T, G, X}, spreadOf(32), 0},
-        // Top row C F T, middle G B X, bottom F T G: cell 7 starts paylines 3, 4 and 6.
-        PayoutCase{"oneCherryOpeningThreePaylines", {G, B, X, F, T, G, C, F, T}, spreadOf(32), 24},
-        PayoutCase{"cherryThenAPairPaysAsOneCherry", {C, G, G, F, T, X, B, F, T}, spreadOf(1), 2},
-        PayoutCase{"threeBellsOnTheRisingDiagonal", {F, B, T, B, G, X, X, T, B}, spreadOf(5), 24},
-        PayoutCase{"threeTargetsOnAnUnstakedPayline", {F, G, T, G, X, T, B, F, T}, spreadOf(7), 0},
-        PayoutCase{"noLineBetsPayNothing", {F, F, F, F, F, F, F, F, F}, LineBets{}, 0},
-        PayoutCase{"everyThreeOfAKindMultiplier", {T, T, T, X, X, X, G, G, G}, spreadOf(3), 50 + 18 + 14},
-        PayoutCase{"bellsAndFlagsOnRows", {B, B, B, F, F, F, C, C, C}, spreadOf(3), 24 + 100 + 10}),
+    ::testing::Values(PayoutCase{"nineFlagsAtFullStake", {F, F, F, F, F, F, F, F, F}, spreadOf(32), 3200},
+                      PayoutCase{
+                          "nineCherriesPayOnlyTheirThreeOfAKind", {C, C, C, C, C, C, C, C, C}, spreadOf(32), 320},
+                      PayoutCase{"twoCherriesThenAnother", {C, C, F, T, G, X, B, T, G}, spreadOf(1), 5},
+                      PayoutCase{"oneCherryInTheFirstCell", {C, F, T, G, X, B, F, G, X}, spreadOf(1), 2},
+                      PayoutCase{"cherriesOnlyInASecondCellPayNothing", {F, C, T, G, X, B, T, G, X}, spreadOf(32), 0},
+                      // Top row C F T, middle G B X, bottom F T G: cell 7 starts paylines 3, 4 and 6.
+                      PayoutCase{"oneCherryOpeningThreePaylines", {G, B, X, F, T, G, C, F, T}, spreadOf(32), 24},
+                      PayoutCase{"cherryThenAPairPaysAsOneCherry", {C, G, G, F, T, X, B, F, T}, spreadOf(1), 2},
+                      PayoutCase{"threeBellsOnTheRisingDiagonal", {F, B, T, B, G, X, X, T, B}, spreadOf(5), 24},
+                      PayoutCase{"threeTargetsOnAnUnstakedPayline", {F, G, T, G, X, T, B, F, T}, spreadOf(7), 0},
+                      PayoutCase{"noLineBetsPayNothing", {F, F, F, F, F, F, F, F, F}, LineBets{}, 0},
+                      PayoutCase{"everyThreeOfAKindMultiplier", {T, T, T, X, X, X, G, G, G}, spreadOf(3), 50 + 18 + 14},
+                      PayoutCase{"bellsAndFlagsOnRows", {B, B, B, F, F, F, C, C, C}, spreadOf(3), 24 + 100 + 10}),
     [](const auto &info) { return info.param.name; });
 
 TEST(EvaluatePayout, firstCellCherriesPayTwoFiveOrTenTimesTheLineBet)
@@ -68,8 +68,7 @@ TEST(EvaluatePayout, firstCellCherriesPayTwoFiveOrTenTimesTheLineBet)
             int expected = 2;
             if (second == C)
                 expected = third == C ? 10 : 5;
-            EXPECT_EQ(EvaluatePayout(cells, bets), expected * 3)
-                << symbolName(second) << ", " << symbolName(third);
+            EXPECT_EQ(EvaluatePayout(cells, bets), expected * 3) << symbolName(second) << ", " << symbolName(third);
         }
     }
 }

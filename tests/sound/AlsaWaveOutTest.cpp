@@ -3,8 +3,8 @@
 
 #include "AlsaRouting.h"
 #include "CallLog.h"
-#include "PacedFifoReader.h"
 #include "ForwardingWaveOutDevice.h"
+#include "PacedFifoReader.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 #include "TempDirectory.h"
@@ -278,7 +278,7 @@ TEST_P(AlsaPlaysEachFormat, byteForByteWithTheFilesFormatChannelsAndRate)
     route(wavePluginOverNull(output));
     const std::size_t frames = 1000;
     const Bytes samples = sampleBytes(frames * row.frameBytes + row.frameBytes / 2, 12);
-    const WaveFormatFields fields{row.formatTag,   row.channels,      row.rate, row.rate * row.frameBytes,
+    const WaveFormatFields fields{row.formatTag,  row.channels,     row.rate, row.rate * row.frameBytes,
                                   row.frameBytes, row.bitsPerSample};
     const std::string path =
         directory.write("sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(fields)), chunk("data", samples)}));
@@ -311,18 +311,19 @@ INSTANTIATE_TEST_SUITE_P(Formats, AlsaPlaysEachFormat,
 // is (b - 128) * 256.
 TEST_F(AlsaDefaultDevice, eightBitSamplesAreTakenAsUnsigned)
 {
-    route("pcm.!default {\n  type linear\n  slave {\n    pcm {\n      type file\n      slave.pcm \"null\"\n      file \"" +
+    route("pcm.!default {\n  type linear\n  slave {\n    pcm {\n      type file\n      slave.pcm \"null\"\n      file "
+          "\"" +
           output.string() + "\"\n      format \"raw\"\n    }\n    format S16_LE\n  }\n}");
     const Bytes samples = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFE, 0xFF, 0x40};
     const WaveFormatFields unsigned8{WaveFormatPcm, 1, 8000, 8000, 1, 8};
     events.logCalls = false;
-    ASSERT_TRUE(player.LoadWave(directory.write(
-        "u8.wav", riffForm("WAVE", {chunk("fmt ", formatBody(unsigned8)), chunk("data", samples)}))));
+    ASSERT_TRUE(player.LoadWave(
+        directory.write("u8.wav", riffForm("WAVE", {chunk("fmt ", formatBody(unsigned8)), chunk("data", samples)}))));
 
     player.PlayWave();
 
-    EXPECT_EQ(played(), (Bytes{0x00, 0x80, 0x00, 0x81, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x7E, 0x00, 0x7F,
-                               0x00, 0xC0}));
+    EXPECT_EQ(played(),
+              (Bytes{0x00, 0x80, 0x00, 0x81, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x7E, 0x00, 0x7F, 0x00, 0xC0}));
 }
 
 using Clock = std::chrono::steady_clock;

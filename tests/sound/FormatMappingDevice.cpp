@@ -52,7 +52,8 @@ bool FormatMappingDevice::write(WaveOutHandle handle, WaveHeader &header)
     const std::span<const std::uint8_t> held = m_heldSamples();
     const auto start = reinterpret_cast<std::uintptr_t>(header.data);
     const auto heldStart = reinterpret_cast<std::uintptr_t>(held.data());
-    if (bytes > 0 && (start < heldStart || start - heldStart > held.size() || bytes > held.size() - (start - heldStart)))
+    if (bytes > 0 &&
+        (start < heldStart || start - heldStart > held.size() || bytes > held.size() - (start - heldStart)))
         std::abort();
     for (std::size_t k = 0; k < bytes; ++k)
         checksum += header.data[k];

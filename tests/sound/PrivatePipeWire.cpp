@@ -34,10 +34,9 @@ constexpr const char *PipeWireAlsaPlugin = "/usr/lib/x86_64-linux-gnu/alsa-lib/l
 // their state out of the machine's own folders.
 const std::vector<std::string> &environmentNames()
 {
-    static const std::vector<std::string> names = {"XDG_RUNTIME_DIR", "PIPEWIRE_RUNTIME_DIR", "PULSE_RUNTIME_PATH",
-                                                   "PULSE_SERVER",    "DBUS_SESSION_BUS_ADDRESS",
-                                                   "XDG_STATE_HOME",  "XDG_CONFIG_HOME", "PIPEWIRE_REMOTE",
-                                                   "DISPLAY",         "WAYLAND_DISPLAY"};
+    static const std::vector<std::string> names = {
+        "XDG_RUNTIME_DIR", "PIPEWIRE_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS",
+        "XDG_STATE_HOME",  "XDG_CONFIG_HOME",      "PIPEWIRE_REMOTE",    "DISPLAY",      "WAYLAND_DISPLAY"};
     return names;
 }
 
@@ -123,8 +122,7 @@ PrivatePipeWire::PrivatePipeWire()
         spawn("wireplumber", {"wireplumber"});
         spawn("pipewire-pulse", {"pipewire-pulse"});
         waitFor("pipewire-pulse", [] { return runCommand("pactl info").status == 0; });
-        const CommandResult sink =
-            runCommand(std::string("pactl load-module module-null-sink sink_name=") + SinkName);
+        const CommandResult sink = runCommand(std::string("pactl load-module module-null-sink sink_name=") + SinkName);
         if (sink.status != 0)
             throw std::runtime_error("cannot make the null sink: " + sink.output);
         waitFor("the null sink as the default", [] {

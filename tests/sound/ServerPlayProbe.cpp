@@ -14,15 +14,14 @@
 #include "PlayAndStop.h"
 #include "PrivatePipeWire.h"
 
-
 #include <algorithm>
-#include <cmath>
-#include <thread>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace reelmark {
@@ -93,7 +92,8 @@ int main(int argc, char **argv)
         const std::vector<std::uint8_t> &chimeBytes = rig.player.waveData();
         std::size_t chimeLastLoud = 0;
         for (std::size_t k = 0; k + 1 < chimeBytes.size(); k += 2)
-            if (std::abs(static_cast<int>(static_cast<std::int16_t>(chimeBytes[k] | chimeBytes[k + 1] << 8))) > LoudLevel)
+            if (std::abs(static_cast<int>(static_cast<std::int16_t>(chimeBytes[k] | chimeBytes[k + 1] << 8))) >
+                LoudLevel)
                 chimeLastLoud = k / 2;
         const double tailSamples = static_cast<double>(chimeBytes.size() / 2 - chimeLastLoud);
         if (server)
@@ -118,8 +118,8 @@ int main(int argc, char **argv)
                 for (std::size_t k = from; k < to; ++k)
                     if (std::abs(static_cast<int>(recorded[k])) > LoudLevel)
                         lastLoud = k;
-                lateAfterHeard.push_back(
-                    (static_cast<double>(atReturn) - static_cast<double>(lastLoud) - tailSamples) * 1000.0 / ChimeRate);
+                lateAfterHeard.push_back((static_cast<double>(atReturn) - static_cast<double>(lastLoud) - tailSamples) *
+                                         1000.0 / ChimeRate);
                 from = to;
             }
         }

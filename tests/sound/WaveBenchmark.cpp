@@ -119,8 +119,8 @@ std::filesystem::path writeZeroChunkFile(const std::filesystem::path &folder)
     const Bytes tail = join({chunk("fmt ", formatBody(pcmWaveFormat(1, 8000, 8))), chunk("data", sampleBytes(16, 1))});
     const std::filesystem::path file = folder / "zero-chunks.wav";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const Bytes head = join({text("RIFF"), littleEndian32(static_cast<std::uint32_t>(4 + ZeroChunkBytes + tail.size())),
-                             text("WAVE")});
+    const Bytes head = join(
+        {text("RIFF"), littleEndian32(static_cast<std::uint32_t>(4 + ZeroChunkBytes + tail.size())), text("WAVE")});
     out.write(reinterpret_cast<const char *>(head.data()), static_cast<std::streamsize>(head.size()));
     Bytes block;
     for (int k = 0; k < 1 << 17; ++k) {

@@ -365,8 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return path;
                                 }},
                     SpecialFile{"characterDevice", [](const TempDirectory &) { return std::string("/dev/zero"); }},
-                    SpecialFile{"directory",
-                                [](const TempDirectory &directory) { return directory.path().string(); }}),
+                    SpecialFile{"directory", [](const TempDirectory &directory) { return directory.path().string(); }}),
     [](const testing::TestParamInfo<SpecialFile> &info) { return info.param.name; });
 
 TEST_F(SoundRig, aRefusedHugeDataChunkFreesThePreviousSamples)

@@ -4,10 +4,10 @@
 #include "tools/par/GridGroups.h"
 #include "tools/par/StakeFigures.h"
 
+#include "game/DrawSymbol.h"
 #include "game/Game.h"
 #include "game/PayRules.h"
 #include "game/RandomSource.h"
-#include "game/DrawSymbol.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 namespace reelmark {
 namespace {
 
-constexpr std::uint64_t TriplesPerGrid = 216;                          // 6^3 symbols on one payline
-constexpr std::uint64_t GridsPerTriple = GridCount / TriplesPerGrid;   // the other six cells
+constexpr std::uint64_t TriplesPerGrid = 216;                        // 6^3 symbols on one payline
+constexpr std::uint64_t GridsPerTriple = GridCount / TriplesPerGrid; // the other six cells
 
 class ExactFigures : public ::testing::Test {
 protected:

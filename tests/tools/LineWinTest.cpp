@@ -39,18 +39,14 @@ constexpr SymbolId B = SymbolId::Bell;
 constexpr SymbolId G = SymbolId::Globe;
 constexpr SymbolId X = SymbolId::Firecracker;
 
-INSTANTIATE_TEST_SUITE_P(PayTable, LineWinOfTriple,
-                         ::testing::Values(TripleCase{{F, F, F}, LineWin::ThreeFlag, 100},
-                                           TripleCase{{T, T, T}, LineWin::ThreeTarget, 50},
-                                           TripleCase{{X, X, X}, LineWin::ThreeFirecracker, 18},
-                                           TripleCase{{G, G, G}, LineWin::ThreeGlobe, 14},
-                                           TripleCase{{C, C, C}, LineWin::ThreeCherries, 10},
-                                           TripleCase{{B, B, B}, LineWin::ThreeBell, 24},
-                                           TripleCase{{C, C, F}, LineWin::TwoCherries, 5},
-                                           TripleCase{{C, F, F}, LineWin::OneCherry, 2},
-                                           TripleCase{{C, G, C}, LineWin::OneCherry, 2},
-                                           TripleCase{{F, C, C}, LineWin::None, 0},
-                                           TripleCase{{B, B, T}, LineWin::None, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    PayTable, LineWinOfTriple,
+    ::testing::Values(TripleCase{{F, F, F}, LineWin::ThreeFlag, 100}, TripleCase{{T, T, T}, LineWin::ThreeTarget, 50},
+                      TripleCase{{X, X, X}, LineWin::ThreeFirecracker, 18},
+                      TripleCase{{G, G, G}, LineWin::ThreeGlobe, 14}, TripleCase{{C, C, C}, LineWin::ThreeCherries, 10},
+                      TripleCase{{B, B, B}, LineWin::ThreeBell, 24}, TripleCase{{C, C, F}, LineWin::TwoCherries, 5},
+                      TripleCase{{C, F, F}, LineWin::OneCherry, 2}, TripleCase{{C, G, C}, LineWin::OneCherry, 2},
+                      TripleCase{{F, C, C}, LineWin::None, 0}, TripleCase{{B, B, T}, LineWin::None, 0}));
 
 TEST(LineWin, everyTripleOfTheGamePaysItsCombinationsMultiplier)
 {

@@ -53,18 +53,19 @@ ParOptions options(Set set)
 
 INSTANTIATE_TEST_SUITE_P(
     Par, GoodArguments,
-    ::testing::Values(
-        GoodCase{{}, {}}, GoodCase{{"--json"}, options([](auto &o) { o.json = true; })},
-        GoodCase{{"-h"}, options([](auto &o) { o.help = true; })},
-        GoodCase{{"--help"}, options([](auto &o) { o.help = true; })},
-        GoodCase{{"--version"}, options([](auto &o) { o.version = true; })},
-        GoodCase{{"--stake", "1"}, options([](auto &o) { o.stake = 1; })},
-        GoodCase{{"--stake=32", "--json"}, options([](auto &o) { o.json = true, o.stake = 32; })},
-        GoodCase{{"--simulate", "5000000", "--seed", "0"},
-                 options([](auto &o) { o.simulateHands = 5'000'000, o.seed = 0; })},
-        GoodCase{{"--seed=18446744073709551615", "--stake", "7", "--simulate=1"},
-                 options([](auto &o) { o.stake = 7, o.simulateHands = 1, o.seed = 18'446'744'073'709'551'615U; })},
-        GoodCase{{"--simulate", "1000000000000"}, options([](auto &o) { o.simulateHands = MaxSimulatedHands; })}));
+    ::testing::Values(GoodCase{{}, {}}, GoodCase{{"--json"}, options([](auto &o) { o.json = true; })},
+                      GoodCase{{"-h"}, options([](auto &o) { o.help = true; })},
+                      GoodCase{{"--help"}, options([](auto &o) { o.help = true; })},
+                      GoodCase{{"--version"}, options([](auto &o) { o.version = true; })},
+                      GoodCase{{"--stake", "1"}, options([](auto &o) { o.stake = 1; })},
+                      GoodCase{{"--stake=32", "--json"}, options([](auto &o) { o.json = true, o.stake = 32; })},
+                      GoodCase{{"--simulate", "5000000", "--seed", "0"},
+                               options([](auto &o) { o.simulateHands = 5'000'000, o.seed = 0; })},
+                      GoodCase{{"--seed=18446744073709551615", "--stake", "7", "--simulate=1"}, options([](auto &o) {
+                                   o.stake = 7, o.simulateHands = 1, o.seed = 18'446'744'073'709'551'615U;
+                               })},
+                      GoodCase{{"--simulate", "1000000000000"},
+                               options([](auto &o) { o.simulateHands = MaxSimulatedHands; })}));
 
 struct BadCase {
     std::vector<std::string_view> arguments;
@@ -105,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--seed", "3"}, "--seed only applies with --simulate"},
         BadCase{{"--simulate", "9", "--seed", "1.5"},
                 "--seed needs a whole number from 0 to 18446744073709551615, not \"1.5\""},
-        BadCase{{"--json=yes"}, "--json takes no value"},
-        BadCase{{"--version=2"}, "--version takes no value"}));
+        BadCase{{"--json=yes"}, "--json takes no value"}, BadCase{{"--version=2"}, "--version takes no value"}));
 
 } // namespace
 } // namespace reelmark

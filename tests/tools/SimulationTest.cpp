@@ -51,9 +51,9 @@ TEST(SimulateHands, paysEveryHandWhatItsGridPays)
 // pay on no payline. 200 credits last six hands of 32, so 100 hands take 16 New Games.
 TEST(SimulateHands, keepsPlayingWhenTheCreditsRunOut)
 {
-    ScriptedRandom random{symbolsInTurn({SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe,
-                                         SymbolId::Bell, SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker,
-                                         SymbolId::Globe})};
+    ScriptedRandom random{
+        symbolsInTurn({SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe, SymbolId::Bell,
+                       SymbolId::Flag, SymbolId::Target, SymbolId::Firecracker, SymbolId::Globe})};
     const SimulationTally tally = simulateHands(32, 100, random);
     EXPECT_EQ(tally.hands, 100U);
     EXPECT_EQ(tally.totalPaid, 0U);
@@ -69,8 +69,8 @@ TEST(SimulateHands, keepsPlayingWhenTheCreditsRunOut)
 
 TEST(SimulateHands, intervalsNarrowAsTheSquareRootOfTheHands)
 {
-    const SimulationTally small{.stake = 32, .hands = 10'000, .totalPaid = 445'000, .payoutSquareSum = 50'000'000,
-                                .hits = 6'891};
+    const SimulationTally small{
+        .stake = 32, .hands = 10'000, .totalPaid = 445'000, .payoutSquareSum = 50'000'000, .hits = 6'891};
     SimulationTally large = small;
     large.hands *= 100;
     large.totalPaid *= 100;

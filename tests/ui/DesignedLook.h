@@ -35,9 +35,9 @@ struct Element {
     QString name;
     Kind kind = Kind::Label;
     QRect box;
-    QColor ink;     // text or line; invalid where there is none
-    QColor fill;    // invalid: transparent
-    QColor border;  // invalid: no border
+    QColor ink;    // text or line; invalid where there is none
+    QColor fill;   // invalid: transparent
+    QColor border; // invalid: no border
     int borderWidth = 0;
     bool rounded = false;
     Edge edge = Edge::None;
@@ -264,8 +264,8 @@ inline const std::vector<Element> &mainWindow()
         label("lblcrebet", {96, 216, 33, 17}, {Face::MsSansSerif, 8.25}, Red, Align::Left, "0"),
         label("Label12", {16, 280, 57, 17}, {Face::MsSansSerif, 8.25}, Peach, Align::Left, "Spins:"),
         label("lblcount", {64, 280, 41, 17}, {Face::MsSansSerif, 8.25}, Red, Align::Centre, ""),
-        label("lblyourwin", {152, 264, 177, 25}, {Face::Nebraska, 14.25}, Magenta, Align::Left, "Winnings This Hand:",
-              false),
+        label("lblyourwin", {152, 264, 177, 25}, {Face::Nebraska, 14.25}, Magenta, Align::Left,
+              "Winnings This Hand:", false),
         label("lblwinhand", {336, 264, 49, 25}, {Face::TimesNewRoman, 15.75}, White, Align::Centre, "", false),
 
         cell("Pic7", {240, 64}),

@@ -47,7 +47,10 @@ void moveTo(QWidget &window, QScreen *screen)
 }
 
 // The client area as drawn, in device pixels.
-QImage clientAsDrawn(FrmMain &window) { return window.centralWidget()->grab().toImage(); }
+QImage clientAsDrawn(FrmMain &window)
+{
+    return window.centralWidget()->grab().toImage();
+}
 
 } // namespace
 
@@ -80,7 +83,7 @@ void ScreenRatioChangeTest::picturesAreDrawnAgainAtTheNewRatio()
         QTRY_COMPARE(f.window.devicePixelRatioF(), ratio);
         // The symbols' source boxes, every pay-table copy and the cell showing a symbol.
         const QList<QPair<const char *, QSize>> boxes = {
-            {"Img1", {32, 32}}, {"Picture3", {32, 32}}, {"Img5", {27, 31}}, {"Picture2", {27, 31}},
+            {"Img1", {32, 32}}, {"Picture3", {32, 32}},  {"Img5", {27, 31}}, {"Picture2", {27, 31}},
             {"Img6", {32, 32}}, {"Picture15", {32, 32}}, {"Pic5", {32, 32}},
         };
         for (const auto &[name, size] : boxes) {
@@ -89,7 +92,8 @@ void ScreenRatioChangeTest::picturesAreDrawnAgainAtTheNewRatio()
             QCOMPARE(picture.size(), size * ratio);
         }
         // Still shared, never copied: the cell shows its source box's pixmap.
-        QCOMPARE(f.element<PictureBox>("Pic5")->picture().cacheKey(), f.element<PictureBox>("Img6")->picture().cacheKey());
+        QCOMPARE(f.element<PictureBox>("Pic5")->picture().cacheKey(),
+                 f.element<PictureBox>("Img6")->picture().cacheKey());
         QVERIFY(f.element<PictureBox>("pic1")->picture().isNull());
         for (const char *name : {"Image1", "Image2", "Image3"}) {
             const QPixmap picture = f.element<ImageControl>(name)->picture();

@@ -86,11 +86,11 @@ double distance(const QColor &a, const QColor &b)
 // a shot with it and one without (or from a uniform background).
 struct Ink {
     int pixels = 0;
-    int solid = 0;       // within reach of the ink colour itself
-    int offColour = 0;   // not a mix of the background and the ink colour
-    int outside = 0;     // changed outside the element's box
+    int solid = 0;     // within reach of the ink colour itself
+    int offColour = 0; // not a mix of the background and the ink colour
+    int outside = 0;   // changed outside the element's box
     QColor offSample;
-    QRectF bounds;       // client pixels
+    QRectF bounds; // client pixels
 };
 
 using Background = std::function<QColor(QPoint)>;
@@ -131,13 +131,19 @@ Ink inkOf(const Shot &with, const Background &background, const QRect &box, cons
         }
     }
     if (!bounds.isNull())
-        result.bounds = QRectF(bounds.left() / with.ratio(), bounds.top() / with.ratio(),
-                               bounds.width() / with.ratio(), bounds.height() / with.ratio());
+        result.bounds = QRectF(bounds.left() / with.ratio(), bounds.top() / with.ratio(), bounds.width() / with.ratio(),
+                               bounds.height() / with.ratio());
     return result;
 }
 
-Background fromShot(const Shot &shot) { return [&shot](QPoint p) { return shot.pixel(p); }; }
-Background uniform(const QColor &c) { return [c](QPoint) { return c; }; }
+Background fromShot(const Shot &shot)
+{
+    return [&shot](QPoint p) { return shot.pixel(p); };
+}
+Background uniform(const QColor &c)
+{
+    return [c](QPoint) { return c; };
+}
 
 // Where the design's font puts the text's ink in a box for its alignment:
 // labels write from the top of their box, buttons centre their caption.
@@ -145,12 +151,12 @@ QRectF expectedInk(const Element &e, const QString &text, const QRect &contents)
 {
     const QFontMetricsF metrics(designed::fontOf(e.font));
     const qreal advance = metrics.horizontalAdvance(text);
-    const qreal left = e.align == designed::Align::Left ? contents.left()
-                                                        : contents.left() + (contents.width() - advance) / 2;
-    const qreal baseline = e.kind == Kind::Button
-                               ? contents.top() + (contents.height() - metrics.ascent() - metrics.descent()) / 2
-                                     + metrics.ascent()
-                               : contents.top() + metrics.ascent();
+    const qreal left =
+        e.align == designed::Align::Left ? contents.left() : contents.left() + (contents.width() - advance) / 2;
+    const qreal baseline =
+        e.kind == Kind::Button
+            ? contents.top() + (contents.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent()
+            : contents.top() + metrics.ascent();
     const QRectF tight = metrics.tightBoundingRect(text);
     return QRectF(left + tight.left(), baseline + tight.top(), tight.width(), tight.height());
 }
@@ -162,10 +168,14 @@ void compareInkPlace(const Ink &ink, const QRectF &expected, bool centred, const
     constexpr qreal slack = 1.5;
     const QString message = QStringLiteral("%1: ink at %2,%3 %4x%5, the font puts it at %6,%7 %8x%9")
                                 .arg(QString::fromUtf8(what))
-                                .arg(ink.bounds.left()).arg(ink.bounds.top())
-                                .arg(ink.bounds.width()).arg(ink.bounds.height())
-                                .arg(expected.left()).arg(expected.top())
-                                .arg(expected.width()).arg(expected.height());
+                                .arg(ink.bounds.left())
+                                .arg(ink.bounds.top())
+                                .arg(ink.bounds.width())
+                                .arg(ink.bounds.height())
+                                .arg(expected.left())
+                                .arg(expected.top())
+                                .arg(expected.width())
+                                .arg(expected.height());
     if (centred)
         QVERIFY2(std::abs(ink.bounds.center().x() - expected.center().x()) <= slack, qPrintable(message));
     else
@@ -179,10 +189,12 @@ void compareInkPlace(const Ink &ink, const QRectF &expected, bool centred, const
 void checkInkColour(const Ink &ink, const QColor &colour, const char *what)
 {
     QVERIFY2(ink.pixels > 0, what);
-    QVERIFY2(ink.offColour == 0,
-             qPrintable(QStringLiteral("%1: %2 pixels of another colour than %3, e.g. %4")
-                            .arg(QString::fromUtf8(what)).arg(ink.offColour).arg(colour.name(), ink.offSample.name())));
-    QVERIFY2(ink.solid >= 3, qPrintable(QStringLiteral("%1: no pixel of %2").arg(QString::fromUtf8(what), colour.name())));
+    QVERIFY2(ink.offColour == 0, qPrintable(QStringLiteral("%1: %2 pixels of another colour than %3, e.g. %4")
+                                                .arg(QString::fromUtf8(what))
+                                                .arg(ink.offColour)
+                                                .arg(colour.name(), ink.offSample.name())));
+    QVERIFY2(ink.solid >= 3,
+             qPrintable(QStringLiteral("%1: no pixel of %2").arg(QString::fromUtf8(what), colour.name())));
 }
 
 // The font a widget draws with against the design's, where reading the widget
@@ -235,11 +247,13 @@ void checkLabel(QWidget *area, QLabel *label, const Element &e, const QString &t
         QCOMPARE(with.at(inner.right() - 1, inner.bottom() - 1), e.fill);
         for (int x = e.box.left(); x <= e.box.right(); ++x) {
             QVERIFY2(with.all(x, e.box.top(), e.border), qPrintable(where(with.at(x, e.box.top()), x, e.box.top())));
-            QVERIFY2(with.all(x, e.box.bottom(), e.border), qPrintable(where(with.at(x, e.box.bottom()), x, e.box.bottom())));
+            QVERIFY2(with.all(x, e.box.bottom(), e.border),
+                     qPrintable(where(with.at(x, e.box.bottom()), x, e.box.bottom())));
         }
         for (int y = e.box.top(); y <= e.box.bottom(); ++y) {
             QVERIFY2(with.all(e.box.left(), y, e.border), qPrintable(where(with.at(e.box.left(), y), e.box.left(), y)));
-            QVERIFY2(with.all(e.box.right(), y, e.border), qPrintable(where(with.at(e.box.right(), y), e.box.right(), y)));
+            QVERIFY2(with.all(e.box.right(), y, e.border),
+                     qPrintable(where(with.at(e.box.right(), y), e.box.right(), y)));
         }
         const QPoint middle = e.box.center();
         for (const QPoint p : {QPoint(e.box.left() - 1, middle.y()), QPoint(e.box.right() + 1, middle.y()),
@@ -258,7 +272,12 @@ void checkLabel(QWidget *area, QLabel *label, const Element &e, const QString &t
     checkInkColour(ink, e.ink, qPrintable(e.name));
     const QRectF expected = expectedInk(e, text, contents);
     QVERIFY2(QRectF(e.box).adjusted(-0.5, -0.5, 0.5, 0.5).contains(expected),
-             qPrintable(QStringLiteral("%1: the text needs %2,%3 %4x%5").arg(e.name).arg(expected.left()).arg(expected.top()).arg(expected.width()).arg(expected.height())));
+             qPrintable(QStringLiteral("%1: the text needs %2,%3 %4x%5")
+                            .arg(e.name)
+                            .arg(expected.left())
+                            .arg(expected.top())
+                            .arg(expected.width())
+                            .arg(expected.height())));
     if (e.font.underline) {
         // The underline runs under the whole text, below the letters.
         const QFontMetricsF metrics(designed::fontOf(e.font));
@@ -288,8 +307,10 @@ void checkButton(QWidget *area, QPushButton *button, const Element &e, const QCo
         {{middle.x(), e.box.bottom()}, {middle.x(), e.box.bottom() + 1}},
     };
     for (const auto &[edge, outside] : edges) {
-        QVERIFY2(!with.all(edge.x(), edge.y(), background), qPrintable(e.name + ": no edge at " + where(with.at(edge.x(), edge.y()), edge.x(), edge.y())));
-        QVERIFY2(with.all(outside.x(), outside.y(), background), qPrintable(e.name + ": " + where(with.at(outside.x(), outside.y()), outside.x(), outside.y())));
+        QVERIFY2(!with.all(edge.x(), edge.y(), background),
+                 qPrintable(e.name + ": no edge at " + where(with.at(edge.x(), edge.y()), edge.x(), edge.y())));
+        QVERIFY2(with.all(outside.x(), outside.y(), background),
+                 qPrintable(e.name + ": " + where(with.at(outside.x(), outside.y()), outside.x(), outside.y())));
     }
     // The caption's ink: what the button draws beyond its blank face.
     const QString caption = button->text();
@@ -323,9 +344,16 @@ void checkStretchedFrom(QWidget *area, QWidget *widget, const Element &e, QWidge
     const QRectF expected(inside.left() + share.left() * sx, inside.top() + share.top() * sy, share.width() * sx,
                           share.height() * sy);
     const QString message = QStringLiteral("%1: picture at %2,%3 %4x%5, stretched from %6 it belongs at %7,%8 %9x%10")
-                                .arg(e.name).arg(ink.bounds.left()).arg(ink.bounds.top()).arg(ink.bounds.width())
-                                .arg(ink.bounds.height()).arg(source.name).arg(expected.left()).arg(expected.top())
-                                .arg(expected.width()).arg(expected.height());
+                                .arg(e.name)
+                                .arg(ink.bounds.left())
+                                .arg(ink.bounds.top())
+                                .arg(ink.bounds.width())
+                                .arg(ink.bounds.height())
+                                .arg(source.name)
+                                .arg(expected.left())
+                                .arg(expected.top())
+                                .arg(expected.width())
+                                .arg(expected.height());
     // The small picture's edges are known to a pixel, so to a pixel times the stretch.
     const qreal slackX = sx, slackY = sy;
     QVERIFY2(std::abs(ink.bounds.left() - expected.left()) <= slackX, qPrintable(message));
@@ -338,7 +366,8 @@ void checkPicture(QWidget *area, QWidget *widget, const Element &e, QWidget *mai
 {
     const Shot with(area);
     const Ink ink = pictureInk(area, widget, e.box);
-    QVERIFY2(ink.outside == 0, qPrintable(QStringLiteral("%1: %2 pixels drawn outside its box").arg(e.name).arg(ink.outside)));
+    QVERIFY2(ink.outside == 0,
+             qPrintable(QStringLiteral("%1: %2 pixels drawn outside its box").arg(e.name).arg(ink.outside)));
     if (e.edge == designed::Edge::Sunken) {
         // A sunken edge: darker above and to the left than below and to the right.
         const QPoint m = e.box.center();
@@ -353,7 +382,8 @@ void checkPicture(QWidget *area, QWidget *widget, const Element &e, QWidget *mai
         const QPoint m = e.box.topLeft() + QPoint(20, 20);
         for (const QPoint p : {QPoint(e.box.left() - 1, m.y()), QPoint(e.box.right() + 1, m.y()),
                                QPoint(m.x(), e.box.top() - 1), QPoint(m.x(), e.box.bottom() + 1)})
-            QVERIFY2(with.all(p.x(), p.y(), designed::Black), qPrintable(e.name + ": " + where(with.at(p.x(), p.y()), p.x(), p.y())));
+            QVERIFY2(with.all(p.x(), p.y(), designed::Black),
+                     qPrintable(e.name + ": " + where(with.at(p.x(), p.y()), p.x(), p.y())));
         return;
     }
     QVERIFY2(ink.pixels > 0, qPrintable(e.name + QStringLiteral(": no picture")));
@@ -370,21 +400,26 @@ void checkShape(const Shot &with, const Element &e, const QColor &background)
     for (int i = 0; i < w; ++i) {
         for (const QPoint p : {QPoint(box.left() + i, m.y()), QPoint(box.right() - i, m.y()),
                                QPoint(m.x(), box.top() + i), QPoint(m.x(), box.bottom() - i)})
-            QVERIFY2(with.all(p.x(), p.y(), e.border), qPrintable(e.name + ": " + where(with.at(p.x(), p.y()), p.x(), p.y())));
+            QVERIFY2(with.all(p.x(), p.y(), e.border),
+                     qPrintable(e.name + ": " + where(with.at(p.x(), p.y()), p.x(), p.y())));
     }
     for (const QPoint p : {QPoint(box.left() - 1, m.y()), QPoint(box.right() + 1, m.y()), QPoint(m.x(), box.top() - 1),
                            QPoint(m.x(), box.bottom() + 1)})
-        QVERIFY2(with.all(p.x(), p.y(), background), qPrintable(e.name + ": " + where(with.at(p.x(), p.y()), p.x(), p.y())));
+        QVERIFY2(with.all(p.x(), p.y(), background),
+                 qPrintable(e.name + ": " + where(with.at(p.x(), p.y()), p.x(), p.y())));
     if (e.rounded) {
         // Rounded corners: the background shows at the box's corners.
         for (const QPoint p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-            QVERIFY2(with.all(p.x(), p.y(), background), qPrintable(e.name + ": corner " + where(with.at(p.x(), p.y()), p.x(), p.y())));
+            QVERIFY2(with.all(p.x(), p.y(), background),
+                     qPrintable(e.name + ": corner " + where(with.at(p.x(), p.y()), p.x(), p.y())));
     } else {
         // Along the top and bottom; the arrows' boxes reach the grid's left corners.
         for (int x = box.left(); x <= box.right(); ++x)
             for (int i = 0; i < w; ++i) {
-                QVERIFY2(with.all(x, box.top() + i, e.border) || x <= 232, qPrintable(e.name + ": " + where(with.at(x, box.top() + i), x, box.top() + i)));
-                QVERIFY2(with.all(x, box.bottom() - i, e.border) || x <= 232, qPrintable(e.name + ": " + where(with.at(x, box.bottom() - i), x, box.bottom() - i)));
+                QVERIFY2(with.all(x, box.top() + i, e.border) || x <= 232,
+                         qPrintable(e.name + ": " + where(with.at(x, box.top() + i), x, box.top() + i)));
+                QVERIFY2(with.all(x, box.bottom() - i, e.border) || x <= 232,
+                         qPrintable(e.name + ": " + where(with.at(x, box.bottom() - i), x, box.bottom() - i)));
             }
     }
 }
@@ -436,13 +471,9 @@ void WindowDrawingTest::mainWindowElementIsDrawnAsDesigned()
         checkLabel(client, label, e, e.caption, designed::Blue);
         break;
     }
-    case Kind::Button:
-        checkButton(client, qobject_cast<QPushButton *>(widget), e, designed::Blue);
-        break;
+    case Kind::Button: checkButton(client, qobject_cast<QPushButton *>(widget), e, designed::Blue); break;
     case Kind::PictureBox:
-    case Kind::Image:
-        checkPicture(client, widget, e, client);
-        break;
+    case Kind::Image: checkPicture(client, widget, e, client); break;
     case Kind::Shape:
         checkShape(shot, e, designed::Blue);
         if (e.fill.isValid()) {
@@ -470,8 +501,8 @@ void WindowDrawingTest::mainWindowElementIsDrawnAsDesigned()
             if (hidden)
                 continue;
             ++checked;
-            const bool red = shot.any(p.x(), p.y(), e.ink) || shot.any(p.x() - 1, p.y(), e.ink)
-                          || shot.any(p.x(), p.y() - 1, e.ink);
+            const bool red =
+                shot.any(p.x(), p.y(), e.ink) || shot.any(p.x() - 1, p.y(), e.ink) || shot.any(p.x(), p.y() - 1, e.ink);
             QVERIFY2(red, qPrintable(e.name + ": no red near " + where(shot.at(p.x(), p.y()), p.x(), p.y())));
         }
         QVERIFY(checked >= 6);
@@ -510,12 +541,8 @@ void WindowDrawingTest::aboutWindowElementIsDrawnAsDesigned()
         checkLabel(about, label, e, label->text(), designed::White);
         break;
     }
-    case Kind::Button:
-        checkButton(about, qobject_cast<QPushButton *>(widget), e, designed::White);
-        break;
-    default:
-        checkPicture(about, widget, e, f.client());
-        break;
+    case Kind::Button: checkButton(about, qobject_cast<QPushButton *>(widget), e, designed::White); break;
+    default: checkPicture(about, widget, e, f.client()); break;
     }
 }
 
@@ -526,15 +553,20 @@ void WindowDrawingTest::displaysShowTheirLargestValuesInPlace_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<DisplayStep>("step");
-    QTest::newRow("credits") << "LblTotCred" << "32767" << DisplayStep([](FrmMain &w) { w.showCredits(32767); });
-    QTest::newRow("bet") << "lblcrebet" << "32" << DisplayStep([](FrmMain &w) { w.showBet(32); });
-    QTest::newRow("spins") << "lblcount" << "32767" << DisplayStep([](FrmMain &w) { w.showSpinCount(32767); });
+    QTest::newRow("credits") << "LblTotCred"
+                             << "32767" << DisplayStep([](FrmMain &w) { w.showCredits(32767); });
+    QTest::newRow("bet") << "lblcrebet"
+                         << "32" << DisplayStep([](FrmMain &w) { w.showBet(32); });
+    QTest::newRow("spins") << "lblcount"
+                           << "32767" << DisplayStep([](FrmMain &w) { w.showSpinCount(32767); });
     const DisplayStep winnings = [](FrmMain &w) {
         w.showWinnings(3200);
         w.setWinningsVisible(true);
     };
-    QTest::newRow("winnings") << "lblwinhand" << "3200" << winnings;
-    QTest::newRow("winnings caption") << "lblyourwin" << "Winnings This Hand:" << winnings;
+    QTest::newRow("winnings") << "lblwinhand"
+                              << "3200" << winnings;
+    QTest::newRow("winnings caption") << "lblyourwin"
+                                      << "Winnings This Hand:" << winnings;
 }
 
 void WindowDrawingTest::displaysShowTheirLargestValuesInPlace()
@@ -606,7 +638,8 @@ void WindowDrawingTest::tabShowsAFocusRingThatStandsOutAndMovesNothing()
             const QColor now = after.pixel({x, y});
             if (was == now)
                 continue;
-            QVERIFY2(box.contains(x, y), qPrintable(QStringLiteral("device pixel %1,%2 changed outside the button").arg(x).arg(y)));
+            QVERIFY2(box.contains(x, y),
+                     qPrintable(QStringLiteral("device pixel %1,%2 changed outside the button").arg(x).arg(y)));
             const double a = luminance(was) + 0.05, b = luminance(now) + 0.05;
             if (std::max(a, b) / std::min(a, b) >= 3.0) {
                 ++strong;
@@ -616,8 +649,13 @@ void WindowDrawingTest::tabShowsAFocusRingThatStandsOutAndMovesNothing()
     }
     // Round the whole caption: most of the box's width and height, all four sides drawn.
     QVERIFY2(ring.width() >= box.width() * 3 / 4 && ring.height() >= box.height() * 3 / 4,
-             qPrintable(QStringLiteral("ring %1x%2 in %3x%4").arg(ring.width()).arg(ring.height()).arg(box.width()).arg(box.height())));
-    QVERIFY2(strong >= (ring.width() + ring.height()) * 2 * 9 / 10, qPrintable(QStringLiteral("%1 strong pixels").arg(strong)));
+             qPrintable(QStringLiteral("ring %1x%2 in %3x%4")
+                            .arg(ring.width())
+                            .arg(ring.height())
+                            .arg(box.width())
+                            .arg(box.height())));
+    QVERIFY2(strong >= (ring.width() + ring.height()) * 2 * 9 / 10,
+             qPrintable(QStringLiteral("%1 strong pixels").arg(strong)));
 
     // Tab again: the ring moves on to "Bet Max" and leaves "Bet 1" as it was.
     QTest::keyClick(&f.window, Qt::Key_Tab);

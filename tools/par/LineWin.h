@@ -31,13 +31,19 @@ inline constexpr int LineWinCount = 9;
 
 // The winning combinations, in the order the report lists them.
 inline constexpr std::array<LineWin, LineWinCount - 1> WinningCombinations = {
-    LineWin::ThreeFlag,  LineWin::ThreeTarget,   LineWin::ThreeFirecracker, LineWin::ThreeGlobe,
-    LineWin::ThreeCherries, LineWin::ThreeBell, LineWin::TwoCherries,      LineWin::OneCherry,
+    LineWin::ThreeFlag,     LineWin::ThreeTarget, LineWin::ThreeFirecracker, LineWin::ThreeGlobe,
+    LineWin::ThreeCherries, LineWin::ThreeBell,   LineWin::TwoCherries,      LineWin::OneCherry,
 };
 
-constexpr LineWin threeOf(SymbolId symbol) { return static_cast<LineWin>(symbolNumber(symbol)); }
+constexpr LineWin threeOf(SymbolId symbol)
+{
+    return static_cast<LineWin>(symbolNumber(symbol));
+}
 
-constexpr std::size_t lineWinIndex(LineWin win) { return static_cast<std::size_t>(win); }
+constexpr std::size_t lineWinIndex(LineWin win)
+{
+    return static_cast<std::size_t>(win);
+}
 
 // Which combination three symbols in reading order make, judged by the game's own pay rules.
 constexpr LineWin lineWinOf(SymbolId first, SymbolId second, SymbolId third)

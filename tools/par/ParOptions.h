@@ -17,7 +17,7 @@ struct ParOptions {
     bool help = false;
     bool version = false;
     bool json = false;
-    std::optional<int> stake;                  // one stake of 1 to 32; all stakes when empty
+    std::optional<int> stake;                   // one stake of 1 to 32; all stakes when empty
     std::optional<std::uint64_t> simulateHands; // play this many hands instead of the exact report
     std::optional<std::uint64_t> seed;          // the random source's seed for --simulate; the clock when empty
 

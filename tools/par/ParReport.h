@@ -14,8 +14,8 @@ namespace reelmark {
 
 // The exact figures of the stakes asked for, and the full detail of one of them.
 struct ExactReport {
-    std::vector<StakeFigures> stakes;    // ascending
-    int detailedStake = 0;               // the one with distribution and payline figures
+    std::vector<StakeFigures> stakes;     // ascending
+    int detailedStake = 0;                // the one with distribution and payline figures
     std::vector<PaylineFigures> paylines; // of detailedStake
 
     const StakeFigures &detailed() const;

@@ -28,8 +28,8 @@ struct SimulationTally {
     std::uint64_t hits = 0;     // hands that paid anything
     std::uint64_t newGames = 0; // times the credits ran out and a New Game gave fresh ones
 
-    double observedReturn() const;       // paid per credit staked
-    Interval returnInterval() const;     // normal approximation from the sample's spread
+    double observedReturn() const;   // paid per credit staked
+    Interval returnInterval() const; // normal approximation from the sample's spread
     double observedHitFrequency() const;
     Interval hitFrequencyInterval() const; // Wilson score interval, sound also near 0 and 1
 };

@@ -50,10 +50,10 @@ StakeFigures computeStakeFigures(const std::vector<GridGroup> &groups, int stake
 // What one combination on one payline adds to the return at a stake.
 struct CombinationFigures {
     LineWin win = LineWin::None;
-    std::uint64_t grids = 0;  // grids that show it on this payline
-    int pays = 0;             // credits it pays: multiplier times line bet
+    std::uint64_t grids = 0; // grids that show it on this payline
+    int pays = 0;            // credits it pays: multiplier times line bet
     Fraction probability;
-    Fraction contribution;    // credits it pays over all grids, per credit staked over all grids
+    Fraction contribution; // credits it pays over all grids, per credit staked over all grids
 };
 
 struct PaylineFigures {

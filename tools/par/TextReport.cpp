@@ -51,7 +51,8 @@ struct Column {
     bool alignRight = false;
 };
 
-void writeTable(std::ostream &out, const std::vector<Column> &columns, const std::vector<std::vector<std::string>> &rows)
+void writeTable(std::ostream &out, const std::vector<Column> &columns,
+                const std::vector<std::vector<std::string>> &rows)
 {
     std::vector<std::size_t> widths;
     for (const auto &column : columns)
@@ -131,8 +132,7 @@ void writePaylines(std::ostream &out, const ExactReport &report)
                             std::to_string(combination.grids), withOdds(combination.probability),
                             withPercent(combination.contribution)});
         }
-        writeTable(out,
-                   {{"Combination"}, {"Pays", true}, {"Grids", true}, {"Probability"}, {"Adds to the return"}},
+        writeTable(out, {{"Combination"}, {"Pays", true}, {"Grids", true}, {"Probability"}, {"Adds to the return"}},
                    rows);
     }
     out << "\nAll combinations on all paylines add up to a return of "
@@ -166,21 +166,19 @@ void writeTextReport(std::ostream &out, const SimulationReport &report)
     const auto verdict = [](const Interval &interval, const Fraction &exact) {
         return interval.contains(exact.value()) ? std::string("yes") : std::string("NO");
     };
-    out << "Simulation: " << tally.hands << " hands at a stake of " << tally.stake << ", seed " << report.seed
-        << ".\n"
+    out << "Simulation: " << tally.hands << " hands at a stake of " << tally.stake << ", seed " << report.seed << ".\n"
         << "The credits ran out " << tally.newGames << " times; each time a New Game gave 200 fresh ones.\n\n";
     const Interval returnInterval = tally.returnInterval();
     const Interval hitInterval = tally.hitFrequencyInterval();
-    writeTable(out,
-               {{"Figure"}, {"Observed", true}, {"99 % confidence interval"}, {"Exact", true}, {"Exact inside"}},
-               {
-                   {"Return to player", percentText(100 * tally.observedReturn()), intervalText(returnInterval),
-                    percentText(report.exact.returnToPlayer().percent()),
-                    verdict(returnInterval, report.exact.returnToPlayer())},
-                   {"Hit frequency", percentText(100 * tally.observedHitFrequency()), intervalText(hitInterval),
-                    percentText(report.exact.hitFrequency().percent()),
-                    verdict(hitInterval, report.exact.hitFrequency())},
-               });
+    writeTable(
+        out, {{"Figure"}, {"Observed", true}, {"99 % confidence interval"}, {"Exact", true}, {"Exact inside"}},
+        {
+            {"Return to player", percentText(100 * tally.observedReturn()), intervalText(returnInterval),
+             percentText(report.exact.returnToPlayer().percent()),
+             verdict(returnInterval, report.exact.returnToPlayer())},
+            {"Hit frequency", percentText(100 * tally.observedHitFrequency()), intervalText(hitInterval),
+             percentText(report.exact.hitFrequency().percent()), verdict(hitInterval, report.exact.hitFrequency())},
+        });
     out << "\nA sound random source leaves the exact figure outside its 99 % interval about one run in a\n"
            "hundred; a broken one does so again and again, ever more clearly as the hands grow.\n";
 }

@@ -22,6 +22,7 @@ inline constexpr std::string_view AboutCaption = AboutCaptionText.view();
 inline constexpr VersionText AboutTitleText = withVersion("Reelmark Version ");
 
 // Every element of the About window, bottom of the drawing order first.
+// clang-format off
 inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRecord>({
     {.name = "imghelpFlag", .kind = ElementKind::Image, .box = {8, 8, 81, 89}, .picture = Picture::Flag,
      .accessibleName = "Flag"},
@@ -35,6 +36,7 @@ inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRe
     {.name = "btnReturn", .kind = ElementKind::Button, .box = {128, 224, 217, 25}, .font = {FontFace::MsSansSerif, 13},
      .text = "Goto Reelmark"},
 }));
+// clang-format on
 
 // The element the About window works with after it has built it.
 namespace handle {

@@ -10,7 +10,10 @@
 #include <cmath>
 
 // Resources of a static library must be registered by name, outside any namespace.
-static void registerArtResources() { Q_INIT_RESOURCE(art); }
+static void registerArtResources()
+{
+    Q_INIT_RESOURCE(art);
+}
 
 namespace reelmark {
 

@@ -27,8 +27,8 @@ void ImageControl::setPicture(Drawer draw)
 
 bool ImageControl::event(QEvent *event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal && m_draw
-        && !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF())) {
+    if (event->type() == QEvent::ScreenChangeInternal && m_draw &&
+        !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF())) {
         m_picture = m_draw(inside().size(), devicePixelRatioF());
         update();
     }
@@ -37,9 +37,9 @@ bool ImageControl::event(QEvent *event)
 
 QRect ImageControl::inside() const
 {
-    return m_edge == Edge::Sunken ? rect().adjusted(SunkenEdgeWidth, SunkenEdgeWidth, -SunkenEdgeWidth,
-                                                    -SunkenEdgeWidth)
-                                  : rect();
+    return m_edge == Edge::Sunken
+               ? rect().adjusted(SunkenEdgeWidth, SunkenEdgeWidth, -SunkenEdgeWidth, -SunkenEdgeWidth)
+               : rect();
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

@@ -19,9 +19,9 @@ PictureBox::PictureBox(Edge edge, QWidget *parent)
 
 QRect PictureBox::inside() const
 {
-    return m_edge == Edge::Sunken ? rect().adjusted(SunkenEdgeWidth, SunkenEdgeWidth, -SunkenEdgeWidth,
-                                                    -SunkenEdgeWidth)
-                                  : rect();
+    return m_edge == Edge::Sunken
+               ? rect().adjusted(SunkenEdgeWidth, SunkenEdgeWidth, -SunkenEdgeWidth, -SunkenEdgeWidth)
+               : rect();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

@@ -4,12 +4,12 @@
 #include "ui/elements/ElementFactory.h"
 
 #include "ui/controls/FocusRingButton.h"
-#include "ui/elements/FontFaces.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/LineControl.h"
 #include "ui/controls/PictureBox.h"
-#include "ui/elements/QtColour.h"
 #include "ui/controls/ShapeControl.h"
+#include "ui/elements/FontFaces.h"
+#include "ui/elements/QtColour.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +18,10 @@ namespace reelmark {
 
 namespace {
 
-QRect toQRect(const Box &box) { return QRect(box.x, box.y, box.width, box.height); }
+QRect toQRect(const Box &box)
+{
+    return QRect(box.x, box.y, box.width, box.height);
+}
 
 Qt::Alignment alignmentOf(TextAlign align)
 {
@@ -72,9 +75,7 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
 {
     QWidget *widget = nullptr;
     switch (e.kind) {
-    case ElementKind::Label:
-        widget = made<ElementKind::Label>(makeLabel(e, parent));
-        break;
+    case ElementKind::Label: widget = made<ElementKind::Label>(makeLabel(e, parent)); break;
     case ElementKind::PictureBox: {
         auto *box = new PictureBox(e.edge, parent);
         if (e.picture != Picture::None)
@@ -100,9 +101,7 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
             toQColor(e.foreground), e.borderWidth,
             e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt, e.rounded, parent));
         break;
-    case ElementKind::Button:
-        widget = made<ElementKind::Button>(makeButton(e, parent));
-        break;
+    case ElementKind::Button: widget = made<ElementKind::Button>(makeButton(e, parent)); break;
     }
     widget->setObjectName(toQString(e.name));
     widget->setGeometry(toQRect(e.box));

@@ -24,6 +24,7 @@ class PictureBox;
 class ShapeControl;
 
 // The class of the widget that createElement makes for each kind of element.
+// clang-format off
 template <ElementKind Kind> struct ElementWidgetOf;
 template <> struct ElementWidgetOf<ElementKind::Label> { using type = QLabel; };
 template <> struct ElementWidgetOf<ElementKind::PictureBox> { using type = PictureBox; };
@@ -32,6 +33,7 @@ template <> struct ElementWidgetOf<ElementKind::Line> { using type = LineControl
 template <> struct ElementWidgetOf<ElementKind::Shape> { using type = ShapeControl; };
 template <> struct ElementWidgetOf<ElementKind::Button> { using type = QPushButton; };
 template <ElementKind Kind> using ElementWidget = typename ElementWidgetOf<Kind>::type;
+// clang-format on
 
 // Creates the widget for one element as its record describes it (name, place,
 // size, colours, font, alignment, text, picture, visibility, accessible name),

@@ -69,17 +69,17 @@ struct ElementRecord {
     Box box{};
     Point from{};
     Point to{};
-    Rgb foreground{};               // text, line or border colour
-    Rgb background{};               // fill of opaque labels and filled shapes
-    bool opaque = false;            // label fills its box / shape is filled
+    Rgb foreground{};    // text, line or border colour
+    Rgb background{};    // fill of opaque labels and filled shapes
+    bool opaque = false; // label fills its box / shape is filled
     Edge edge = Edge::None;
-    int borderWidth = 0;            // shapes
-    bool rounded = false;           // shapes
+    int borderWidth = 0;  // shapes
+    bool rounded = false; // shapes
     FontChoice font{};
     TextAlign align = TextAlign::Left;
     std::string_view text{};
     bool visible = true;
-    bool enabled = true;            // buttons
+    bool enabled = true; // buttons
     Picture picture = Picture::None;
     std::string_view accessibleName{};
 };

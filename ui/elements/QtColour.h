@@ -9,6 +9,9 @@
 
 namespace reelmark {
 
-inline QColor toQColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+inline QColor toQColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 } // namespace reelmark

@@ -17,11 +17,11 @@ class GameDisplay {
 public:
     virtual ~GameDisplay() = default;
 
-    virtual void showCredits(std::int16_t credits) = 0;     // LblTotCred
-    virtual void showBet(std::int16_t bet) = 0;             // lblcrebet
-    virtual void showSpinCount(std::int16_t spins) = 0;     // lblcount
-    virtual void showWinnings(std::int16_t winnings) = 0;   // lblwinhand's text
-    virtual void setWinningsVisible(bool visible) = 0;      // lblwinhand, then lblyourwin
+    virtual void showCredits(std::int16_t credits) = 0;   // LblTotCred
+    virtual void showBet(std::int16_t bet) = 0;           // lblcrebet
+    virtual void showSpinCount(std::int16_t spins) = 0;   // lblcount
+    virtual void showWinnings(std::int16_t winnings) = 0; // lblwinhand's text
+    virtual void setWinningsVisible(bool visible) = 0;    // lblwinhand, then lblyourwin
     // The indicator of payline 1 to 8 takes the colour of its line bet of 0 to 4.
     virtual void colourIndicator(int payline, std::int16_t lineBet) = 0;
     virtual void showSymbol(int cell, SymbolId symbol) = 0; // cell 1 to 9 takes the picture of Img<symbol>

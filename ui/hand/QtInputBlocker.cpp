@@ -35,8 +35,7 @@ bool isPlayerInput(QEvent::Type type)
     case QEvent::TabletRelease:
     case QEvent::Close: // the close box of a window's title bar
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 } // namespace

@@ -4,13 +4,13 @@
 #include "ui/mainwindow/FrmMain.h"
 
 #include "game/LineBetColour.h"
-#include "ui/hand/BetSpreadDisplay.h"
+#include "ui/about/FrmAbout.h"
+#include "ui/controls/PictureBox.h"
 #include "ui/elements/ElementFactory.h"
 #include "ui/elements/FixedPalette.h"
-#include "ui/about/FrmAbout.h"
-#include "ui/mainwindow/MainWindowLayout.h"
-#include "ui/controls/PictureBox.h"
 #include "ui/elements/QtColour.h"
+#include "ui/hand/BetSpreadDisplay.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,8 +70,9 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     , m_winSound(winSound)
     , m_messages(messages)
     , m_artwork(devicePixelRatioF())
-    , m_spinSequence({m_game, *this, m_random, m_winSound, handClock, m_inputBlocker},
-                     [this] { return m_quitRequested; }, std::move(winSoundPath))
+    , m_spinSequence(
+          {m_game, *this, m_random, m_winSound, handClock, m_inputBlocker}, [this] { return m_quitRequested; },
+          std::move(winSoundPath))
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(toQString(MainCaption));
@@ -132,6 +133,7 @@ void FrmMain::buildMenus()
 {
     // The menu bar, menu by menu in the order shown. A new command is a row
     // here and the handler it names.
+    // clang-format off
     static constexpr auto MenuCommands = std::to_array<MenuCommand>({
         {.menuName = "mNUFILE", .menuCaption = "File", .name = "MnuGame", .caption = "New Game",
          .shortcut = "Ctrl+N", .handler = &FrmMain::newGame},
@@ -140,6 +142,7 @@ void FrmMain::buildMenus()
         {.menuName = "MnuHelp", .menuCaption = "Help", .name = "MnuAbout", .caption = "About Reelmark",
          .handler = &FrmMain::showAbout},
     });
+    // clang-format on
     static_assert(std::ranges::none_of(MenuCommands, [](const MenuCommand &c) { return c.handler == nullptr; }),
                   "every menu command needs a handler");
     QMenuBar *bar = menuBar();
@@ -267,7 +270,10 @@ void FrmMain::showAbout()
     m_about->activateWindow();
 }
 
-QWidget *FrmMain::aboutWindow() const { return m_about; }
+QWidget *FrmMain::aboutWindow() const
+{
+    return m_about;
+}
 
 void FrmMain::setButtonsFromAvailability()
 {
@@ -285,13 +291,25 @@ void FrmMain::showNumber(QLabel *display, std::int16_t value)
     display->repaint();
 }
 
-void FrmMain::showCredits(std::int16_t credits) { showNumber(m_credits, credits); }
+void FrmMain::showCredits(std::int16_t credits)
+{
+    showNumber(m_credits, credits);
+}
 
-void FrmMain::showBet(std::int16_t bet) { showNumber(m_bet, bet); }
+void FrmMain::showBet(std::int16_t bet)
+{
+    showNumber(m_bet, bet);
+}
 
-void FrmMain::showSpinCount(std::int16_t spins) { showNumber(m_spins, spins); }
+void FrmMain::showSpinCount(std::int16_t spins)
+{
+    showNumber(m_spins, spins);
+}
 
-void FrmMain::showWinnings(std::int16_t winnings) { showNumber(m_winnings, winnings); }
+void FrmMain::showWinnings(std::int16_t winnings)
+{
+    showNumber(m_winnings, winnings);
+}
 
 void FrmMain::setWinningsVisible(bool visible)
 {

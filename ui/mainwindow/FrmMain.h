@@ -8,11 +8,11 @@
 #include "services/MessageSink.h"
 #include "sound/WinSound.h"
 #include "ui/art/Artwork.h"
-#include "ui/platform/FontDatabaseWarmUp.h"
 #include "ui/hand/GameDisplay.h"
 #include "ui/hand/HandClock.h"
 #include "ui/hand/QtInputBlocker.h"
 #include "ui/hand/SpinSequence.h"
+#include "ui/platform/FontDatabaseWarmUp.h"
 
 #include <QMainWindow>
 #include <QPointer>

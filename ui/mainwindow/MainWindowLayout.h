@@ -31,8 +31,8 @@ inline constexpr Point TopLeftCell{240, 64};
 constexpr Box cellBox(int cellNumber)
 {
     const CellPlace place = CellPlaces[static_cast<std::size_t>(cellNumber - 1)];
-    return {TopLeftCell.x + CellPitch * place.column, TopLeftCell.y + CellPitch * static_cast<int>(place.row),
-            CellSize, CellSize};
+    return {TopLeftCell.x + CellPitch * place.column, TopLeftCell.y + CellPitch * static_cast<int>(place.row), CellSize,
+            CellSize};
 }
 
 // A multiplier caption as the pay table prints it: "100  X  1".
@@ -157,6 +157,7 @@ constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_
 // Every element of the main window, from the bottom of the drawing order to
 // the top: backdrop, tracks, outline, images, pay-table panel, labels, then the
 // picture boxes and buttons that lie above all of them.
+// clang-format off
 inline constexpr auto MainWindowElements = [] {
     using namespace layout;
     using enum ElementKind;
@@ -291,6 +292,7 @@ inline constexpr auto MainWindowElements = [] {
          .enabled = false},
     }));
 }();
+// clang-format on
 
 // The grid cells by cell number - 1, and the symbols' source boxes by SymbolId - 1.
 inline constexpr std::array<std::string_view, CellCount> CellNames = {"pic1", "Pic2", "Pic3", "Pic4", "Pic5",
@@ -330,7 +332,10 @@ inline constexpr auto BetMaxButton = mainElement<ElementKind::Button>("BtnBetMax
 inline constexpr auto SpinButton = mainElement<ElementKind::Button>("BtnSpin");
 } // namespace handle
 
-constexpr Picture pictureOf(SymbolId symbol) { return static_cast<Picture>(symbolNumber(symbol)); }
+constexpr Picture pictureOf(SymbolId symbol)
+{
+    return static_cast<Picture>(symbolNumber(symbol));
+}
 
 static_assert(static_cast<int>(Picture::Flag) == symbolNumber(SymbolId::Flag) &&
               static_cast<int>(Picture::Bell) == symbolNumber(SymbolId::Bell));

@@ -29,7 +29,10 @@ struct AboutFixture : MainWindowFixture {
         return window.aboutWindow();
     }
     // A dialog counts as active while its main window is; this waits for the window itself.
-    static bool becomesActive(QWidget *w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }); }
+    static bool becomesActive(QWidget *w)
+    {
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
+    }
     static QList<FrmAbout *> aboutWindows()
     {
         QList<FrmAbout *> found;

@@ -4,9 +4,9 @@
 #include "SpinFakes.h"
 
 #include "game/Game.h"
-#include "ui/platform/QtEventPump.h"
 #include "ui/hand/QtInputBlocker.h"
 #include "ui/hand/SpinSequence.h"
+#include "ui/platform/QtEventPump.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,20 +56,16 @@ void makeInput(GameLikeWindow &w, InputWay way)
         const QPointF global = w.button->mapToGlobal(local);
         QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
                                                               Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                              Qt::NoButton, Qt::NoModifier));
         break;
     }
-    case InputWay::WidgetClick:
-        QTest::mouseClick(w.button, Qt::LeftButton, Qt::NoModifier, w.buttonCentre());
-        break;
+    case InputWay::WidgetClick: QTest::mouseClick(w.button, Qt::LeftButton, Qt::NoModifier, w.buttonCentre()); break;
     case InputWay::WindowSystemClick:
         QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           w.button->mapTo(&w.window, w.buttonCentre()));
         break;
-    case InputWay::Shortcut:
-        QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
-        break;
+    case InputWay::Shortcut: QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier); break;
     case InputWay::CloseRequest:
         // As the window system asks when the close box is clicked.
         QCoreApplication::postEvent(w.window.windowHandle(), new QCloseEvent);

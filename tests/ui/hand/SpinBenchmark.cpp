@@ -7,9 +7,9 @@
 // sequence alone and on the game's window painting every change (offscreen).
 #include "game/Game.h"
 #include "game/RandomSource.h"
-#include "ui/mainwindow/FrmMain.h"
 #include "ui/hand/HandClock.h"
 #include "ui/hand/SpinSequence.h"
+#include "ui/mainwindow/FrmMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,8 +134,9 @@ void BM_HandWithZeroPauses(benchmark::State &state)
     SilentSound sound;
     SteadyHandClock clock;
     NoBlocking input;
-    SpinSequence sequence({game, display, random, sound, clock, input}, [] { return false; }, "win.wav",
-                          SpinPauses{std::chrono::nanoseconds(0), std::chrono::nanoseconds(0)});
+    SpinSequence sequence(
+        {game, display, random, sound, clock, input}, [] { return false; }, "win.wav",
+        SpinPauses{std::chrono::nanoseconds(0), std::chrono::nanoseconds(0)});
     for (auto _ : state) {
         state.PauseTiming();
         stakeAgain(game);
@@ -153,8 +154,10 @@ void BM_HandWithRealPauses(benchmark::State &state)
     SilentSound sound;
     NoBlocking input;
     TimingClock clock;
-    SpinSequence sequence({game, display, random, sound, clock, input}, [] { return false; }, "win.wav");
-    measurePacedHands(state, clock, [&] { stakeAgain(game); }, [&] { sequence.playHand(); });
+    SpinSequence sequence(
+        {game, display, random, sound, clock, input}, [] { return false; }, "win.wav");
+    measurePacedHands(
+        state, clock, [&] { stakeAgain(game); }, [&] { sequence.playHand(); });
 }
 
 BENCHMARK(BM_HandWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -201,7 +204,8 @@ void BM_HandOnTheWindowWithRealPauses(benchmark::State &state)
 {
     TimingClock clock;
     WindowTable table(clock);
-    measurePacedHands(state, clock, [&] { table.betMax(); }, [&] { table.spin(); });
+    measurePacedHands(
+        state, clock, [&] { table.betMax(); }, [&] { table.spin(); });
 }
 
 BENCHMARK(BM_HandOnTheWindowWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -56,9 +56,8 @@ struct Table {
     FakeClock clock{log};
     FakeInputBlocker input{log};
     bool quitRequested = false;
-    SpinSequence sequence{{game, display, random, sound, clock, input},
-                          [this] { return quitRequested; },
-                          "/usr/share/reelmark/win.wav"};
+    SpinSequence sequence{
+        {game, display, random, sound, clock, input}, [this] { return quitRequested; }, "/usr/share/reelmark/win.wav"};
 
     double valueFor(int draw) const
     {
@@ -92,16 +91,12 @@ enum class HandCase { AfterBetMaxLosing, AfterBetMaxWinning, StakeTakenAgain, So
 void prepare(Table &table, HandCase handCase)
 {
     switch (handCase) {
-    case HandCase::AfterBetMaxLosing:
-        table.game.PlaceBetMax();
-        break;
+    case HandCase::AfterBetMaxLosing: table.game.PlaceBetMax(); break;
     case HandCase::AfterBetMaxWinning:
         table.finals = CherryGrid;
         table.game.PlaceBetMax();
         break;
-    case HandCase::StakeTakenAgain:
-        table.playLosingHandAfterBetOne(5);
-        break;
+    case HandCase::StakeTakenAgain: table.playLosingHandAfterBetOne(5); break;
     case HandCase::SoundMissing:
         table.sound.loadSucceeds = false;
         table.finals = CherryGrid;
@@ -142,8 +137,8 @@ QStringList expectedAnimationTokens()
                 tokens << "D";
             tokens << "P";
             for (int cell = phase; cell <= CellCount; ++cell) {
-                if (std::find(row.creditsBeforeCells.begin(), row.creditsBeforeCells.end(), cell)
-                    != row.creditsBeforeCells.end())
+                if (std::find(row.creditsBeforeCells.begin(), row.creditsBeforeCells.end(), cell) !=
+                    row.creditsBeforeCells.end())
                     tokens << "C";
                 tokens << QStringLiteral("S%1").arg(cell);
             }
@@ -356,7 +351,8 @@ void SpinSequenceTest::spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet()
     QCOMPARE(log[afterButtons - 4].a, 2);
     QCOMPARE(countOf(log, Kind::Bet), 0);
     // The animation is paced from the end of the stake's pause.
-    const long long firstFrameEnd = pauseEnd + std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count();
+    const long long firstFrameEnd =
+        pauseEnd + std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count();
     QCOMPARE(log[indexOf(log, Kind::Pause, animation)].a, firstFrameEnd);
     QCOMPARE(table.game.state.LastBet, 5);
 }
@@ -500,9 +496,8 @@ void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
     table.sequence.playHand();
 
     const Log &log = table.log;
-    compareEvents(tail(log, log.size() - 3), {button(GameButton::Spin, false),
-                                              button(GameButton::Bet1, true),
-                                              button(GameButton::BetMax, true)});
+    compareEvents(tail(log, log.size() - 3),
+                  {button(GameButton::Spin, false), button(GameButton::Bet1, true), button(GameButton::BetMax, true)});
     QCOMPARE(table.game.state.TotCred, StartingCredits);
 }
 

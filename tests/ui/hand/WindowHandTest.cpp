@@ -3,8 +3,8 @@
 
 #include "SpinFakes.h"
 
-#include "UiFakes.h"
 #include "FakeWaveOutDevice.h"
+#include "UiFakes.h"
 #include "game/PayRules.h"
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
@@ -168,8 +168,8 @@ std::vector<std::uint8_t> samplesOf(const std::string &path)
     const std::size_t at = text.find("data", 12);
     if (at == std::string::npos || at + 8 > bytes.size())
         return {};
-    const std::size_t size = bytes[at + 4] | (bytes[at + 5] << 8) | (bytes[at + 6] << 16)
-                           | (static_cast<std::size_t>(bytes[at + 7]) << 24);
+    const std::size_t size =
+        bytes[at + 4] | (bytes[at + 5] << 8) | (bytes[at + 6] << 16) | (static_cast<std::size_t>(bytes[at + 7]) << 24);
     const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at + 8);
     return {begin, begin + static_cast<std::ptrdiff_t>(std::min(size, bytes.size() - at - 8))};
 }
@@ -233,10 +233,10 @@ void WindowHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
         QPushButton *spin = w.element<QPushButton>("BtnSpin");
         const QPointF centre = spin->rect().center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QCoreApplication::postEvent(spin, new QMouseEvent(type, centre, spin->mapToGlobal(centre), Qt::LeftButton,
-                                                              type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                               : Qt::NoButton,
-                                                              Qt::NoModifier));
+            QCoreApplication::postEvent(
+                spin,
+                new QMouseEvent(type, centre, spin->mapToGlobal(centre), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
         }
     };
 

@@ -33,7 +33,8 @@ struct ShownFixture : MainWindowFixture {
     QColor indicatorOnScreen(int payline) const
     {
         const std::string_view name = IndicatorNames[static_cast<std::size_t>(payline - 1)];
-        const QRect box = designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
+        const QRect box =
+            designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
         return ClientShot(client()).at(box.x() + 3, box.y() + 3);
     }
 };

@@ -18,7 +18,10 @@ using namespace reelmark;
 
 namespace {
 
-int stackingIndex(const QWidget *widget) { return widget->parentWidget()->children().indexOf(widget); }
+int stackingIndex(const QWidget *widget)
+{
+    return widget->parentWidget()->children().indexOf(widget);
+}
 
 } // namespace
 
@@ -110,8 +113,8 @@ void MainWindowLayoutTest::picturesAndButtonsLieAboveLabelsAndTracksBetweenBackd
     QVERIFY(logo < stackingIndex(f.element("Label7")));
     QVERIFY(logo < stackingIndex(f.element("Label13")));
     const int panel = stackingIndex(f.element("Shape3"));
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9",
-                             "Label10", "Label11", "Label14"})
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9", "Label10",
+                             "Label11", "Label14"})
         QVERIFY2(panel < stackingIndex(f.element(name)), name);
 }
 
@@ -119,10 +122,14 @@ void MainWindowLayoutTest::textFitsItsBoxAtTheLargestValues_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("credits, five digits") << "LblTotCred" << "32767";
-    QTest::newRow("spins, five digits") << "lblcount" << "32767";
-    QTest::newRow("bet, full stake") << "lblcrebet" << "32";
-    QTest::newRow("winnings, largest payout") << "lblwinhand" << "3200";
+    QTest::newRow("credits, five digits") << "LblTotCred"
+                                          << "32767";
+    QTest::newRow("spins, five digits") << "lblcount"
+                                        << "32767";
+    QTest::newRow("bet, full stake") << "lblcrebet"
+                                     << "32";
+    QTest::newRow("winnings, largest payout") << "lblwinhand"
+                                              << "3200";
     for (const designed::Element &e : designed::mainWindow())
         if ((e.kind == designed::Kind::Label || e.kind == designed::Kind::Button) && !e.caption.isEmpty())
             QTest::newRow(qPrintable(e.name)) << e.name << e.caption;
@@ -143,7 +150,8 @@ void MainWindowLayoutTest::textFitsItsBoxAtTheLargestValues()
     // The ink from the top of the box, where labels write.
     const QRect ink = metrics.tightBoundingRect(text);
     const int bottom = metrics.ascent() + ink.bottom() + 1;
-    QVERIFY2(bottom <= room.height(), qPrintable(QStringLiteral("ink ends %1 px down in %2").arg(bottom).arg(room.height())));
+    QVERIFY2(bottom <= room.height(),
+             qPrintable(QStringLiteral("ink ends %1 px down in %2").arg(bottom).arg(room.height())));
 }
 
 void MainWindowLayoutTest::noButtonHasTheFocusAtStartAndTabFollowsTheButtonRow()
@@ -163,15 +171,20 @@ void MainWindowLayoutTest::buttonsDisplaysAndIndicatorsHaveAccessibleNames()
 {
     MainWindowFixture f;
     const QList<QPair<QString, QString>> expected = {
-        {"BtnBet1", "Bet 1"},           {"BtnBetMax", "Bet Max"},       {"BtnSpin", "Spin"},
-        {"LblTotCred", "Total credits"}, {"lblcrebet", "Credits bet"},  {"lblcount", "Spins"},
+        {"BtnBet1", "Bet 1"},
+        {"BtnBetMax", "Bet Max"},
+        {"BtnSpin", "Spin"},
+        {"LblTotCred", "Total credits"},
+        {"lblcrebet", "Credits bet"},
+        {"lblcount", "Spins"},
         {"lblwinhand", "Winnings this hand"},
     };
     for (const auto &[name, accessible] : expected)
         QCOMPARE(f.element(name.toStdString())->accessibleName(), accessible);
     for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "Lbl5", "lbl6", "lbl7", "lbl8"}) {
         QWidget *indicator = f.element(name);
-        QVERIFY(indicator->accessibleName().startsWith(QStringLiteral("Payline %1").arg(indicator->property("text").toString())));
+        QVERIFY(indicator->accessibleName().startsWith(
+            QStringLiteral("Payline %1").arg(indicator->property("text").toString())));
         QCOMPARE(indicator->accessibleDescription(), QStringLiteral("no stake"));
     }
     QCOMPARE(f.element("LblTotCred")->accessibleDescription(), QStringLiteral("200"));

@@ -3,8 +3,8 @@
 
 #include "DesignedLook.h"
 #include "MainWindowFixture.h"
-#include "ui/mainwindow/MainWindowLayout.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -186,7 +186,8 @@ void MainWindowPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
         const QSize picture = symbol == SymbolId::Cherries ? QSize(27, 31) : QSize(32, 32);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                QCOMPARE(shot.at(cellInside.x() + x, cellInside.y() + y), shot.at(sourceBox.x() + x, sourceBox.y() + y));
+                QCOMPARE(shot.at(cellInside.x() + x, cellInside.y() + y),
+                         shot.at(sourceBox.x() + x, sourceBox.y() + y));
     }
     QCOMPARE(boxOf("Img6").y(), 112);
 }
@@ -202,7 +203,8 @@ void MainWindowPaintTest::payTableCopiesShareTheirSourcePicture()
         {"Picture1", "Img5"},  {"Picture13", "Img5"}, {"Picture2", "Img5"},
     };
     for (const auto &[copy, source] : copies)
-        QCOMPARE(f.element<PictureBox>(copy)->picture().cacheKey(), f.element<PictureBox>(source)->picture().cacheKey());
+        QCOMPARE(f.element<PictureBox>(copy)->picture().cacheKey(),
+                 f.element<PictureBox>(source)->picture().cacheKey());
 }
 
 void MainWindowPaintTest::artworkIsDrawnAtTheScreensPixelRatio()
@@ -232,7 +234,8 @@ void MainWindowPaintTest::aDarkDesktopThemeLeavesThePayTableReadable()
         auto darkInk = [&shot](const QRect &box) {
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x)
-                    if (qGray(shot.image().pixel(static_cast<int>(x * shot.ratio()), static_cast<int>(y * shot.ratio()))) < 60)
+                    if (qGray(shot.image().pixel(static_cast<int>(x * shot.ratio()),
+                                                 static_cast<int>(y * shot.ratio()))) < 60)
                         return true;
             return false;
         };

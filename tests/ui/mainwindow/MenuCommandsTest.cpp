@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HandsWithoutAnimation.h"
 #include "DesignedLook.h"
+#include "HandsWithoutAnimation.h"
 #include "MainWindowFixture.h"
-#include "ui/mainwindow/MainWindowLayout.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,13 @@ public:
     explicit DisplayRecorder(const MainWindowFixture &f)
     {
         QList<std::string_view> names(IndicatorNames.begin(), IndicatorNames.end());
-        names << "BtnSpin" << "BtnBet1" << "BtnBetMax" << "LblTotCred" << "lblcrebet" << "lblcount" << "lblwinhand"
+        names << "BtnSpin"
+              << "BtnBet1"
+              << "BtnBetMax"
+              << "LblTotCred"
+              << "lblcrebet"
+              << "lblcount"
+              << "lblwinhand"
               << "lblyourwin";
         for (const std::string_view name : names)
             f.element(name)->installEventFilter(this);
@@ -77,9 +83,14 @@ QStringList newGameDisplays(bool winningsShown)
     QStringList expected;
     for (const std::string_view name : IndicatorNames)
         expected << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral("=#c0c0c0");
-    expected << "BtnSpin=off" << "BtnBet1=on" << "BtnBetMax=on" << "lblcount=0" << "LblTotCred=200";
+    expected << "BtnSpin=off"
+             << "BtnBet1=on"
+             << "BtnBetMax=on"
+             << "lblcount=0"
+             << "LblTotCred=200";
     if (winningsShown)
-        expected << "hide lblwinhand" << "hide lblyourwin";
+        expected << "hide lblwinhand"
+                 << "hide lblyourwin";
     expected << "lblcrebet=0";
     return expected;
 }
@@ -101,7 +112,8 @@ void expectFreshGameOnScreen(const ShownFixture &f)
     QVERIFY(f.enabled("BtnBetMax"));
     const ClientShot shot(f.client());
     for (const std::string_view name : IndicatorNames) {
-        const QRect box = designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
+        const QRect box =
+            designed::mainElement(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).box;
         QCOMPARE(shot.at(box.x() + 3, box.y() + 3), Grey);
     }
 }

@@ -61,8 +61,7 @@ int main(int argc, char **argv)
         label->setFont(reelmark::makeFont({reelmark::FontFace::MsSansSerif, 11}));
         main->setCentralWidget(label);
         window = std::move(main);
-    }
-    else
+    } else
         window = std::make_unique<reelmark::FrmMain>(random, winSound, messages);
     window->installEventFilter(&quitter);
     window->show();
