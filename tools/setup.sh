@@ -19,7 +19,7 @@ play=(
 )
 package=(debhelper)
 test=(
-  git clang libclang-rt-14-dev
+  git clang clang-format libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev python3
   xvfb xauth xdotool x11-utils imagemagick time bc
   lintian desktop-file-utils appstream weston

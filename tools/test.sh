@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
 bash tools/spdx-headers.sh --check
+bash tools/format.sh --check
 
 jobs=$(nproc)
 
