@@ -25,6 +25,12 @@ constexpr FourCC ListId = makeFourCC("LIST");
 // over many small chunks costs memory reads rather than system calls.
 constexpr std::size_t WindowBytes = 64 * 1024;
 
+// A chunk's data with the pad byte that keeps the next chunk on an even offset.
+constexpr std::uint64_t paddedSize(std::uint32_t size)
+{
+    return std::uint64_t{size} + (size & 1U);
+}
+
 // Reads up to destination.size() bytes at offset: the count read, or -1.
 long readAt(int descriptor, std::uint64_t offset, std::span<std::uint8_t> destination)
 {
@@ -142,7 +148,7 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
             file->position = dataOffset;
             return true;
         }
-        position = dataOffset + size + (size & 1U);
+        position = dataOffset + paddedSize(size);
     }
     return false;
 }
@@ -164,7 +170,7 @@ bool RiffFileReader::ascend(RiffHandle handle, const ChunkInfo &chunk)
     OpenFile *const file = find(handle);
     if (file == nullptr)
         return false;
-    const std::uint64_t after = std::uint64_t{chunk.dwDataOffset} + chunk.cksize + (chunk.cksize & 1U);
+    const std::uint64_t after = chunk.dwDataOffset + paddedSize(chunk.cksize);
     if (after > file->size)
         return false;
     file->position = after;
