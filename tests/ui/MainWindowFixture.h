@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "FrmMainTestPeer.h"
 #include "UiFakes.h"
 #include "ui/mainwindow/FrmMain.h"
 
@@ -16,13 +17,6 @@
 #include <string_view>
 
 namespace reelmark {
-
-// Reaches into the window's game for situations that only many hands would reach.
-struct FrmMainTestPeer {
-    static Game &game(FrmMain &window) { return window.m_game; }
-    static bool quitRequested(const FrmMain &window) { return window.m_quitRequested; }
-    static void setButtonsFromAvailability(FrmMain &window) { window.setButtonsFromAvailability(); }
-};
 
 // A main window with fakes for everything it talks to.
 struct MainWindowFixture {

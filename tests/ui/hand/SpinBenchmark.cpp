@@ -5,6 +5,8 @@
 // (the cost of the hand itself) and with the real pauses (the pacing of the
 // 135 frames against their nominal time, and the process's CPU time), on the
 // sequence alone and on the game's window painting every change (offscreen).
+#include "FrmMainTestPeer.h"
+
 #include "game/Game.h"
 #include "game/RandomSource.h"
 #include "ui/hand/HandClock.h"
@@ -21,11 +23,6 @@
 #include <ctime>
 
 namespace reelmark {
-
-// Puts credits into the window's game, so hands can go on for ever.
-struct FrmMainTestPeer {
-    static Game &game(FrmMain &window) { return window.m_game; }
-};
 
 namespace {
 
