@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game on a real accessibility bus, as a screen reader meets it: an AT-SPI
+# bus of its own (at-spi-bus-launcher, which starts at-spi2-registryd) on the
+# private session bus of dbus-run-session, the scripted game on it, and
+# atspi_probe.py playing by keys and listening. Its sound goes to ALSA's null
+# device. Everything it starts is ended however the test ends; a missing
+# program fails the test.
+#
+# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <work folder>
+# Run it under an X server and a session bus of its own, e.g.
+#   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
+set -euo pipefail
+
+exe=$1
+wave=$2
+probe=$3
+work=$4
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+launcher=/usr/libexec/at-spi-bus-launcher
+registry=/usr/libexec/at-spi2-registryd
+python=/usr/bin/python3 # Debian's, which has pyatspi; not whatever python3 is first on the path
+for program in "$launcher" "$registry" "$python" "$(command -v xdotool || echo xdotool)" \
+  "$(command -v dbus-send || echo dbus-send)"; do
+  [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
+done
+"$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under xvfb-run"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+
+printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
+
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+# The desktop's settings stay the machine's own: nothing here writes them.
+export GSETTINGS_BACKEND=memory
+"$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+pids+=($!)
+bus=""
+for _ in $(seq 1 100); do
+  bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    2>/dev/null || true)
+  [[ -n "$bus" ]] && break
+  sleep 0.1
+done
+[[ -n "$bus" ]] || fail "the AT-SPI bus did not start: $(cat "$work/bus-launcher.log")"
+echo "AT-SPI bus at $(echo "$bus" | tr -d ' ')"
+# What a desktop sets while a screen reader runs. Qt reads it too, but
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON makes it join the bus whatever it says.
+dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true
+
+app=$(basename "$exe")
+# A win on the middle row of Bells, then a grid that pays nothing.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
+  "$exe" "$wave" 666124243 124631246 >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+
+status=0
+env -u PYTHONPATH -u PYTHONHOME "$python" "$probe" "$app" || status=$?
+if ((status != 0)); then
+  echo "--- game log:" >&2
+  cat "$work/game.log" >&2
+  exit "$status"
+fi
+
+# The probe ends with Quit: the game must end by itself, with status 0.
+for _ in $(seq 1 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "Quit did not end the game"
+game_status=0
+wait "$game" || game_status=$?
+((game_status == 0)) || fail "the game ended with status $game_status"
+echo "PASS"
