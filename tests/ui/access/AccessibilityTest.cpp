@@ -30,11 +30,11 @@ namespace {
 // nothing else in line, no Cherries. A loss: no three alike on any payline,
 // no Cherries.
 constexpr std::array<SymbolId, CellCount> MiddleRowOfBells = {
-    SymbolId::Bell, SymbolId::Bell,   SymbolId::Bell,   SymbolId::Flag,       SymbolId::Target,
+    SymbolId::Bell,  SymbolId::Bell,   SymbolId::Bell,  SymbolId::Flag,       SymbolId::Target,
     SymbolId::Globe, SymbolId::Target, SymbolId::Globe, SymbolId::Firecracker};
-constexpr std::array<SymbolId, CellCount> NothingInLine = {
-    SymbolId::Flag,   SymbolId::Target, SymbolId::Globe, SymbolId::Bell, SymbolId::Firecracker,
-    SymbolId::Flag,   SymbolId::Target, SymbolId::Globe, SymbolId::Bell};
+constexpr std::array<SymbolId, CellCount> NothingInLine = {SymbolId::Flag,   SymbolId::Target,      SymbolId::Globe,
+                                                           SymbolId::Bell,   SymbolId::Firecracker, SymbolId::Flag,
+                                                           SymbolId::Target, SymbolId::Globe,       SymbolId::Bell};
 
 // The draw numbers, within a hand of 684, at which cells 1 to 9 get their
 // final symbols: phase k draws 15 x (10 - k) animation symbols first.
@@ -146,13 +146,20 @@ void AccessibilityTest::picturesAreImagesNamedForTheirSymbol_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Img1") << "Img1" << "Flag";
-    QTest::newRow("Img6, the bell row") << "Img6" << "Bell";
-    QTest::newRow("Picture2, half a cherries") << "Picture2" << "Cherries";
-    QTest::newRow("a cell before the first hand") << "Pic7" << "Cell 7, top left: empty";
-    QTest::newRow("the arrow to payline 4") << "Image2" << "Payline 4 starts here";
-    QTest::newRow("the arrow to payline 5") << "Image3" << "Payline 5 starts here";
-    QTest::newRow("the logo") << "Image1" << "Reelmark logo";
+    QTest::newRow("Img1") << "Img1"
+                          << "Flag";
+    QTest::newRow("Img6, the bell row") << "Img6"
+                                        << "Bell";
+    QTest::newRow("Picture2, half a cherries") << "Picture2"
+                                               << "Cherries";
+    QTest::newRow("a cell before the first hand") << "Pic7"
+                                                  << "Cell 7, top left: empty";
+    QTest::newRow("the arrow to payline 4") << "Image2"
+                                            << "Payline 4 starts here";
+    QTest::newRow("the arrow to payline 5") << "Image3"
+                                            << "Payline 5 starts here";
+    QTest::newRow("the logo") << "Image1"
+                              << "Reelmark logo";
 }
 
 void AccessibilityTest::picturesAreImagesNamedForTheirSymbol()
@@ -190,7 +197,8 @@ void AccessibilityTest::displaysIndicatorsAndCellsCarryTheirValueInTheirName()
              QStringList({"Payline 1, middle row: no stake", "Payline 5, bottom left to top right: no stake"}));
 
     f.press("BtnBet1");
-    QCOMPARE(names({"lbl1", "lbl2"}), QStringList({"Payline 1, middle row: 1 credit", "Payline 2, bottom row: no stake"}));
+    QCOMPARE(names({"lbl1", "lbl2"}),
+             QStringList({"Payline 1, middle row: 1 credit", "Payline 2, bottom row: no stake"}));
     f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
     QCOMPARE(names({"lbl1"}), QStringList({"Payline 1, middle row: no stake"}));
     f.press("BtnBetMax");
@@ -269,11 +277,10 @@ void AccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()
     };
     f.press("BtnSpin");
     // Cells 1 to 6 and 9 stop on another symbol than before; 7 and 8 on the same.
-    const QStringList cellsAtRest = {"Cell 1, middle left: Flag", "Cell 2, middle centre: Target",
-                                     "Cell 3, middle right: Globe", "Cell 4, bottom left: Bell",
-                                     "Cell 5, bottom centre: Firecracker", "Cell 6, bottom right: Flag",
-                                     "Cell 7, top left: Target", "Cell 8, top centre: Globe",
-                                     "Cell 9, top right: Bell"};
+    const QStringList cellsAtRest = {
+        "Cell 1, middle left: Flag", "Cell 2, middle centre: Target",      "Cell 3, middle right: Globe",
+        "Cell 4, bottom left: Bell", "Cell 5, bottom centre: Firecracker", "Cell 6, bottom right: Flag",
+        "Cell 7, top left: Target",  "Cell 8, top centre: Globe",          "Cell 9, top right: Bell"};
     for (std::size_t i = 0; i < CellCount; ++i) {
         const QString now = nameOf(watched[i]);
         QCOMPARE(now, cellsAtRest[static_cast<qsizetype>(i)]);

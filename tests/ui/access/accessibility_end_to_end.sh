@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real accessibility bus, as a screen reader meets it: an AT-SPI
 # bus of its own (at-spi-bus-launcher, which starts at-spi2-registryd) on the
-# private session bus of dbus-run-session, the scripted game on it, and
-# atspi_probe.py playing by keys and listening. Its sound goes to ALSA's null
+# private session bus of dbus-run-session, a window manager (Openbox, for the
+# About window's close box), the scripted game, and atspi_probe.py playing by
+# keys and listening. Its sound goes to ALSA's null
 # device. Everything it starts is ended however the test ends; a missing
 # program fails the test.
 #
@@ -29,7 +30,8 @@ launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd
 python=/usr/bin/python3 # Debian's, which has pyatspi; not whatever python3 is first on the path
 for program in "$launcher" "$registry" "$python" "$(command -v xdotool || echo xdotool)" \
-  "$(command -v dbus-send || echo dbus-send)"; do
+  "$(command -v dbus-send || echo dbus-send)" "$(command -v openbox || echo openbox)" \
+  "$(command -v xprop || echo xprop)"; do
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
@@ -52,6 +54,15 @@ trap cleanup EXIT
 
 # The desktop's settings stay the machine's own: nothing here writes them.
 export GSETTINGS_BACKEND=memory
+export XDG_CONFIG_HOME="$work/config"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  fail "the window manager did not start: $(cat "$work/openbox.log")"
 "$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
 pids+=($!)
 bus=""

@@ -9,7 +9,8 @@ The game was started with two hands scripted: first a win on the middle row of
 Bells (payline 1 pays 24 x 1 on its 4 credits: 96), then a grid that pays
 nothing. The expected texts are written here from that.
 
-Usage: atspi_probe.py <application name>   (under X, with the game's AT-SPI bus)
+Usage: atspi_probe.py <application name>
+(under X with a window manager, with the game's AT-SPI bus)
 """
 import subprocess
 import sys
@@ -124,6 +125,19 @@ def check_names(root, expected, what):
         check(role_name(acc) == role, f"{what}: \"{name}\" is there as {role} ({role_name(acc)})")
 
 
+def open_about_by_keys(app):
+    """Help > About Reelmark: Alt takes the menu bar, Right goes to "Help", Down opens it on its only item,
+    Return chooses it. Returns once the About window is active, or after 10 s."""
+    for k in ["alt", "Right", "Down", "Return"]:
+        key(k)
+        pump(0.3)
+    for _ in range(100):
+        about = descendant(app, "About REELMARK Version 1.0")
+        if about is not None and about.getState().contains(pyatspi.STATE_ACTIVE):
+            return
+        pump(0.1)
+
+
 def count_by_type(events):
     counts = {}
     for e in events:
@@ -161,7 +175,7 @@ def main():
           "the window holds a notification")
 
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Reelhall$",
-                    "windowfocus", "--sync"], check=True, stdout=subprocess.DEVNULL)
+                    "windowactivate", "--sync"], check=True, stdout=subprocess.DEVNULL)
     pump(0.5)
     bet1 = descendant(window, "Bet 1", pyatspi.ROLE_PUSH_BUTTON)
     bet_max = descendant(window, "Bet Max", pyatspi.ROLE_PUSH_BUTTON)
@@ -210,25 +224,21 @@ def main():
     check_names(window, [("Total credits 200", label), ("Credits bet 0", label), ("Spins 0", label)],
                 "after New Game")
 
-    about_item = descendant(window, "About Reelmark", pyatspi.ROLE_MENU_ITEM)
-    check(about_item is not None, "the menu item \"About Reelmark\" is on the bus")
-    if about_item is not None:
-        about_item.queryAction().doAction(0)
-        about = None
-        for _ in range(100):
-            pump(0.1)
-            about = descendant(app, "About REELMARK Version 1.0")
-            if about is not None and about.getState().contains(pyatspi.STATE_ACTIVE):
-                break
-        check(about is not None, "About Reelmark opens the About window")
-        if about is not None:
-            goto = descendant(about, "Goto Reelmark", pyatspi.ROLE_PUSH_BUTTON)
-            pump(0.5, until=lambda: focused(goto))
-            check(focused(goto), "the About window's \"Goto Reelmark\" has the focus")
-            check_names(about, [("Flag", image), ("Bell", image)], "in the About window")
-            key("space")
-            pump(3, until=lambda: focused(bet1))
-            check(focused(bet1), "after \"Goto Reelmark\" the focus is back on \"Bet 1\" in the main window")
+    # The About window, left by its close box (Alt+F4 to the window manager) and by "Goto Reelmark".
+    for leave in (["alt+F4"], ["space"]):
+        open_about_by_keys(app)
+        about = descendant(app, "About REELMARK Version 1.0")
+        check(about is not None and about.getState().contains(pyatspi.STATE_ACTIVE),
+              "Help > About Reelmark, chosen by keys, opens the About window")
+        if about is None:
+            continue
+        goto = descendant(about, "Goto Reelmark", pyatspi.ROLE_PUSH_BUTTON)
+        pump(2, until=lambda: focused(goto))
+        check(focused(goto), "the About window's \"Goto Reelmark\" has the focus")
+        check_names(about, [("Flag", image), ("Bell", image)], "in the About window")
+        key(*leave)
+        pump(3, until=lambda: focused(bet1))
+        check(focused(bet1), f"after {leave[0]} in the About window the focus is back on \"Bet 1\" in the main window")
 
     pyatspi.Registry.deregisterEventListener(listen, "object", "window", "focus")
     key("ctrl+q")
