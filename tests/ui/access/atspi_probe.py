@@ -125,12 +125,14 @@ def check_names(root, expected, what):
         check(role_name(acc) == role, f"{what}: \"{name}\" is there as {role} ({role_name(acc)})")
 
 
-def open_about_by_keys(app):
-    """Help > About Reelmark: Alt takes the menu bar, Right goes to "Help", Down opens it on its only item,
-    Return chooses it. Returns once the About window is active, or after 10 s."""
-    for k in ["alt", "Right", "Down", "Return"]:
-        key(k)
-        pump(0.3)
+def open_about(app, window):
+    """Help > About Reelmark, chosen through the bus as a screen reader's menu command does (the keys of
+    the menu bar belong to the screen reader while it runs). Returns once the About window is active, or
+    after 10 s."""
+    item = descendant(window, "About Reelmark", pyatspi.ROLE_MENU_ITEM)
+    if item is None:
+        return
+    item.queryAction().doAction(0)
     for _ in range(100):
         about = descendant(app, "About REELMARK Version 1.0")
         if about is not None and about.getState().contains(pyatspi.STATE_ACTIVE):
@@ -226,10 +228,10 @@ def main():
 
     # The About window, left by its close box (Alt+F4 to the window manager) and by "Goto Reelmark".
     for leave in (["alt+F4"], ["space"]):
-        open_about_by_keys(app)
+        open_about(app, window)
         about = descendant(app, "About REELMARK Version 1.0")
         check(about is not None and about.getState().contains(pyatspi.STATE_ACTIVE),
-              "Help > About Reelmark, chosen by keys, opens the About window")
+              "Help > About Reelmark opens the About window")
         if about is None:
             continue
         goto = descendant(about, "Goto Reelmark", pyatspi.ROLE_PUSH_BUTTON)
