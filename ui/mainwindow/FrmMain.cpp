@@ -13,8 +13,8 @@
 #include "ui/elements/FixedPalette.h"
 #include "ui/elements/QtColour.h"
 #include "ui/hand/BetSpreadDisplay.h"
+#include "ui/mainwindow/AccessibleTexts.h"
 #include "ui/mainwindow/MainWindowLayout.h"
-#include "ui/mainwindow/Notices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,7 +104,8 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     buildElements(m_client);
     m_notice = new NoticeWidget(m_client);
     buildMenus();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { noteFocus(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { noteFocus(now); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(MainWindowPlace.x, MainWindowPlace.y);
     m_client->setFocus();
@@ -112,7 +113,11 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     startUp();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // QWidget's destructor moves the focus on, when this is no FrmMain any more.
+    disconnect(m_focusWatch);
+}
 
 void FrmMain::buildElements(QWidget *client)
 {

@@ -144,6 +144,7 @@ private:
     QPointer<FocusRingButton> m_focusToRestore;
     // The last widget of this window that had the focus, menu bar aside.
     QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusWatch;
     QPointer<QWidget> m_focusBeforeAbout;
 
     QtInputBlocker m_inputBlocker;

@@ -243,7 +243,11 @@ def main():
         check(focused(bet1), f"after {leave[0]} in the About window the focus is back on \"Bet 1\" in the main window")
 
     pyatspi.Registry.deregisterEventListener(listen, "object", "window", "focus")
-    key("ctrl+q")
+    # Quit through the bus, so that no key is still on its way to the screen reader when the game ends.
+    quit_item = descendant(window, "Quit", pyatspi.ROLE_MENU_ITEM)
+    if quit_item is None:
+        give_up("the menu item \"Quit\" is not on the bus")
+    quit_item.queryAction().doAction(0)
     if failures:
         print(f"{len(failures)} checks failed", flush=True)
         sys.exit(1)
