@@ -23,6 +23,7 @@ test=(
   googletest libgtest-dev libbenchmark-dev python3
   xvfb xauth xdotool x11-utils imagemagick time bc
   lintian desktop-file-utils appstream weston
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox orca
 )
 # The sound server the tests start privately, with the ALSA plugin that routes
 # a program's ALSA "default" to it.

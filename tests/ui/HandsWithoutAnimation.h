@@ -21,12 +21,15 @@ inline void playHands(MainWindowFixture &f, int hands)
         Game &game = FrmMainTestPeer::game(f.window);
         const SpinResult result = HeadlessSpin(game, f.random);
         f.window.showSpinCount(game.state.SpinCount);
-        for (int cell = 1; cell <= CellCount; ++cell)
+        for (int cell = 1; cell <= CellCount; ++cell) {
             f.window.showSymbol(cell, symbolAt(result.Cells, cell));
+            f.window.cellAtRest(cell, symbolAt(result.Cells, cell));
+        }
         f.window.showCredits(game.state.TotCred);
         f.window.showWinnings(result.Payout);
         f.window.setWinningsVisible(true);
         FrmMainTestPeer::setButtonsFromAvailability(f.window);
+        f.window.handEnded(result.Payout);
     }
 }
 

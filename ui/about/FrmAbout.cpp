@@ -4,10 +4,12 @@
 #include "ui/about/FrmAbout.h"
 
 #include "ui/about/AboutWindowLayout.h"
+#include "ui/controls/FocusRingButton.h"
 #include "ui/elements/ElementFactory.h"
 #include "ui/elements/FixedPalette.h"
 #include "ui/elements/QtColour.h"
 
+#include <QHideEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -38,6 +40,14 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     connect(m_return, &QPushButton::clicked, this, &FrmAbout::gotoMainWindow);
 
     move(AboutWindowPlace.x, AboutWindowPlace.y);
+}
+
+void FrmAbout::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A spontaneous hide comes from the desktop (another workspace), not from the player leaving.
+    if (!event->spontaneous())
+        emit left();
 }
 
 void FrmAbout::gotoMainWindow()

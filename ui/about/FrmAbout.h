@@ -19,6 +19,13 @@ class FrmAbout final : public QWidget {
 public:
     FrmAbout(const Artwork &artwork, QWidget *mainWindow);
 
+signals:
+    // The window was hidden by "Goto Reelmark" or closed by its close box.
+    void left();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void gotoMainWindow();
 

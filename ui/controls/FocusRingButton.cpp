@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QStyleOptionButton>
 
 namespace reelmark {
 
@@ -18,10 +19,34 @@ FocusRingButton::FocusRingButton(const QString &caption, QWidget *parent)
 {
 }
 
+void FocusRingButton::setEnabledKeepingFocus(bool enabled)
+{
+    m_keepingFocus = true;
+    setEnabled(enabled);
+    m_keepingFocus = false;
+}
+
+bool FocusRingButton::focusNextPrevChild(bool next)
+{
+    // Disabling a focused widget asks it to pass the focus on; claiming that
+    // done keeps it here.
+    if (m_keepingFocus)
+        return true;
+    return QPushButton::focusNextPrevChild(next);
+}
+
+void FocusRingButton::initStyleOption(QStyleOptionButton *option) const
+{
+    QPushButton::initStyleOption(option);
+    // A disabled button that kept the focus looks like any disabled one.
+    if (!isEnabled())
+        option->state &= ~QStyle::State_HasFocus;
+}
+
 void FocusRingButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !isEnabled())
         return;
     QPainter painter(this);
     // Black on the light face: well over 3:1 against what it covers.

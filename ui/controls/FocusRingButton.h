@@ -15,8 +15,19 @@ class FocusRingButton final : public QPushButton {
 public:
     FocusRingButton(const QString &caption, QWidget *parent);
 
+    // Enables or disables the button. A focused button keeps the focus while
+    // disabled (greyed, without its ring) instead of passing it down the
+    // focus chain, where every step would reach a screen reader as a focus
+    // change and the last would lose it.
+    void setEnabledKeepingFocus(bool enabled);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void initStyleOption(QStyleOptionButton *option) const override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool m_keepingFocus = false;
 };
 
 } // namespace reelmark

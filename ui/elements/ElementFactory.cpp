@@ -50,7 +50,7 @@ QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
     return label;
 }
 
-QPushButton *makeButton(const ElementRecord &e, QWidget *parent)
+FocusRingButton *makeButton(const ElementRecord &e, QWidget *parent)
 {
     auto *button = new FocusRingButton(toQString(e.text), parent);
     button->setFont(makeFont(e.font));

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace reelmark {
 
+class FocusRingButton;
 class ImageControl;
 class LineControl;
 class PictureBox;
@@ -31,7 +32,7 @@ template <> struct ElementWidgetOf<ElementKind::PictureBox> { using type = Pictu
 template <> struct ElementWidgetOf<ElementKind::Image> { using type = ImageControl; };
 template <> struct ElementWidgetOf<ElementKind::Line> { using type = LineControl; };
 template <> struct ElementWidgetOf<ElementKind::Shape> { using type = ShapeControl; };
-template <> struct ElementWidgetOf<ElementKind::Button> { using type = QPushButton; };
+template <> struct ElementWidgetOf<ElementKind::Button> { using type = FocusRingButton; };
 template <ElementKind Kind> using ElementWidget = typename ElementWidgetOf<Kind>::type;
 // clang-format on
 

@@ -26,6 +26,14 @@ public:
     virtual void colourIndicator(int payline, std::int16_t lineBet) = 0;
     virtual void showSymbol(int cell, SymbolId symbol) = 0; // cell 1 to 9 takes the picture of Img<symbol>
     virtual void setButton(GameButton button, bool enabled) = 0;
+
+    // Cell 1 to 9 has come to rest on its final symbol (it already shows it).
+    // Called once per cell and hand, so that what names the cell for
+    // assistive tools changes with the outcome, not with every frame.
+    virtual void cellAtRest(int cell, SymbolId symbol) = 0;
+    // The hand is over: its buttons are set and its win sound, if any, has
+    // ended. The player learns the payout and the new credits here, once.
+    virtual void handEnded(std::int16_t payout) = 0;
 };
 
 } // namespace reelmark

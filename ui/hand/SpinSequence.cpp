@@ -107,6 +107,7 @@ void SpinSequence::playHand()
     setButtons(availability.Spin, availability.Bet1, availability.BetMax);
     if (payout == 0)
         m_with.input.discardBlockedAndUnblock();
+    display.handEnded(payout);
 }
 
 void SpinSequence::showStakeTakenAgain()
@@ -147,6 +148,7 @@ CellSymbols SpinSequence::animate()
 
         finals[cellIndex(phase)] = DrawSymbol(m_with.random);
         m_with.display.showSymbol(phase, finals[cellIndex(phase)]);
+        m_with.display.cellAtRest(phase, finals[cellIndex(phase)]);
         if (phase == 1)
             showCredits();
     }

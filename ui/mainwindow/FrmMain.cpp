@@ -5,14 +5,19 @@
 
 #include "game/LineBetColour.h"
 #include "ui/about/FrmAbout.h"
+#include "ui/controls/AccessibleRoles.h"
+#include "ui/controls/FocusRingButton.h"
+#include "ui/controls/NoticeWidget.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/elements/ElementFactory.h"
 #include "ui/elements/FixedPalette.h"
 #include "ui/elements/QtColour.h"
 #include "ui/hand/BetSpreadDisplay.h"
+#include "ui/mainwindow/AccessibleTexts.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -31,10 +36,11 @@ namespace reelmark {
 
 namespace {
 
-QString stakeDescription(std::int16_t lineBet)
+void setNameIfChanged(QWidget *widget, const QString &name)
 {
-    return lineBet == 0 ? QStringLiteral("no stake")
-                        : QStringLiteral("%1 credit%2 staked").arg(lineBet).arg(lineBet == 1 ? "" : "s");
+    // Each change reaches assistive tools as an event: none for a name that stays.
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 // A command of the menu bar: the menu it stands in, its item, and the handler
@@ -74,6 +80,8 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
           {m_game, *this, m_random, m_winSound, handClock, m_inputBlocker}, [this] { return m_quitRequested; },
           std::move(winSoundPath))
 {
+    // The roles are looked up when a control is first read, so they must be known before.
+    installAccessibleRoles();
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(toQString(MainCaption));
     setWindowIcon(m_artwork.targetIcon());
@@ -94,7 +102,10 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     setCentralWidget(m_client);
 
     buildElements(m_client);
+    m_notice = new NoticeWidget(m_client);
     buildMenus();
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { noteFocus(now); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(MainWindowPlace.x, MainWindowPlace.y);
     m_client->setFocus();
@@ -102,23 +113,33 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     startUp();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // QWidget's destructor moves the focus on, when this is no FrmMain any more.
+    disconnect(m_focusWatch);
+}
 
 void FrmMain::buildElements(QWidget *client)
 {
     const BuiltElements<MainWindowElements> built(m_artwork, client);
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
         m_cells[i] = built[handle::Cells[i]];
+        m_cellPlaces[i] = m_cells[i]->accessibleName();
+        m_cells[i]->setAccessibleName(cellName(m_cellPlaces[i], QString()));
+    }
     for (std::size_t i = 0; i < m_symbolSources.size(); ++i)
         m_symbolSources[i] = built[handle::SymbolSources[i]];
     for (std::size_t i = 0; i < m_indicators.size(); ++i) {
         m_indicators[i] = built[handle::Indicators[i]];
-        m_indicators[i]->setAccessibleDescription(QStringLiteral("no stake"));
+        m_paylineNames[i] = m_indicators[i]->accessibleName();
+        m_indicators[i]->setAccessibleName(indicatorName(m_paylineNames[i], 0));
     }
-    m_credits = built[handle::CreditsDisplay];
-    m_bet = built[handle::BetDisplay];
-    m_spins = built[handle::SpinsDisplay];
-    m_winnings = built[handle::WinningsDisplay];
+    for (auto [display, label] :
+         {std::pair{&m_credits, built[handle::CreditsDisplay]}, std::pair{&m_bet, built[handle::BetDisplay]},
+          std::pair{&m_spins, built[handle::SpinsDisplay]}, std::pair{&m_winnings, built[handle::WinningsDisplay]}}) {
+        *display = {label, label->accessibleName()};
+        label->setAccessibleName(displayName(display->caption, label->text()));
+    }
     m_winningsCaption = built[handle::WinningsCaption];
     m_bet1 = built[handle::Bet1Button];
     m_betMax = built[handle::BetMaxButton];
@@ -175,12 +196,16 @@ void FrmMain::onBet1Clicked()
 {
     if (!m_game.PlaceBetOne()) {
         setButton(GameButton::Bet1, m_game.availability.Bet1);
+        // The message box is read as an alert; no notice besides.
         m_messages.showMessage("You Are Out Of Money", ApplicationTitle, MessageStyle::Plain);
+        restoreButtonFocus();
         return;
     }
     showBet(m_game.state.CreBet);
     showBetSpread(*this, m_game);
     setButtonsFromAvailability();
+    restoreButtonFocus();
+    m_notice->announce(stakeNotice(m_game.state.CreBet, m_game.state.TotCred));
 }
 
 void FrmMain::onBetMaxClicked()
@@ -189,6 +214,8 @@ void FrmMain::onBetMaxClicked()
     showBet(m_game.state.CreBet);
     showBetSpread(*this, m_game);
     setButtonsFromAvailability();
+    restoreButtonFocus();
+    m_notice->announce(stakeNotice(m_game.state.CreBet, m_game.state.TotCred));
 }
 
 void FrmMain::onSpinClicked()
@@ -212,6 +239,9 @@ void FrmMain::newGame()
     showCredits(m_game.state.TotCred);
     setWinningsVisible(false);
     showBet(m_game.state.CreBet);
+    if (!m_spinSequence.isPlaying())
+        restoreButtonFocus();
+    m_notice->announce(newGameNotice(m_game.state.TotCred));
 }
 
 void FrmMain::quit()
@@ -263,8 +293,12 @@ void FrmMain::showAbout()
 {
     // One About window at most: a hidden one is shown again where it was left;
     // after its close box a new one opens at its first place.
-    if (!m_about)
+    if (!m_about) {
         m_about = new FrmAbout(m_artwork, this);
+        connect(m_about, &FrmAbout::left, this, &FrmMain::returnFromAbout);
+    }
+    if (!m_about->isVisible())
+        m_focusBeforeAbout = m_lastFocus;
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
@@ -275,6 +309,48 @@ QWidget *FrmMain::aboutWindow() const
     return m_about;
 }
 
+void FrmMain::noteFocus(QWidget *now)
+{
+    // The menu bar takes the focus only while it is worked by keys, and gives it back itself.
+    if (now != nullptr && now->window() == this && qobject_cast<QMenuBar *>(now) == nullptr)
+        m_lastFocus = now;
+}
+
+void FrmMain::returnFromAbout()
+{
+    if (m_quitRequested)
+        return;
+    activateWindow();
+    QWidget *target = m_focusBeforeAbout;
+    m_focusBeforeAbout = nullptr;
+    if (target != nullptr && !target->isEnabled())
+        target = m_spinSequence.isPlaying() ? nullptr : firstEnabledButton();
+    if (target != nullptr)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+FocusRingButton *FrmMain::firstEnabledButton() const
+{
+    for (FocusRingButton *button : {m_spin, m_bet1, m_betMax})
+        if (button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+void FrmMain::restoreButtonFocus()
+{
+    if (m_focusToRestore == nullptr)
+        return;
+    FocusRingButton *target = m_focusToRestore->isEnabled() ? m_focusToRestore.data() : firstEnabledButton();
+    // With every button disabled (out of money) the focus waits for New Game.
+    if (target == nullptr)
+        return;
+    m_focusToRestore = nullptr;
+    // Mostly it never left: the button kept it while disabled.
+    if (focusWidget() != target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void FrmMain::setButtonsFromAvailability()
 {
     setButton(GameButton::Bet1, m_game.availability.Bet1);
@@ -282,13 +358,14 @@ void FrmMain::setButtonsFromAvailability()
     setButton(GameButton::Spin, m_game.availability.Spin);
 }
 
-void FrmMain::showNumber(QLabel *display, std::int16_t value)
+void FrmMain::showNumber(const NumberDisplay &display, std::int16_t value)
 {
     const QString text = QString::number(value);
-    display->setText(text);
-    // The accessible name says which display it is; the description carries its value.
-    display->setAccessibleDescription(text);
-    display->repaint();
+    display.label->setText(text);
+    // The name carries the value, so a screen reader's review reads both; it
+    // changes only with the value, not with every showing of the same one.
+    setNameIfChanged(display.label, displayName(display.caption, text));
+    display.label->repaint();
 }
 
 void FrmMain::showCredits(std::int16_t credits)
@@ -313,7 +390,7 @@ void FrmMain::showWinnings(std::int16_t winnings)
 
 void FrmMain::setWinningsVisible(bool visible)
 {
-    for (QLabel *label : {m_winnings, m_winningsCaption}) {
+    for (QLabel *label : {m_winnings.label, m_winningsCaption}) {
         label->setVisible(visible);
         if (visible)
             label->repaint();
@@ -328,7 +405,7 @@ void FrmMain::colourIndicator(int payline, std::int16_t lineBet)
     QPalette palette = indicator->palette();
     palette.setColor(QPalette::Window, toQColor(LineBetColour(lineBet)));
     indicator->setPalette(palette);
-    indicator->setAccessibleDescription(stakeDescription(lineBet));
+    setNameIfChanged(indicator, indicatorName(m_paylineNames[static_cast<std::size_t>(payline - 1)], lineBet));
     indicator->repaint();
 }
 
@@ -337,14 +414,31 @@ void FrmMain::showSymbol(int cell, SymbolId symbol)
     PictureBox *box = m_cells[static_cast<std::size_t>(cell - 1)];
     const PictureBox *source = m_symbolSources[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
     box->setPicture(source->picture());
-    box->setAccessibleDescription(source->accessibleName());
+    // Named when it comes to rest (cellAtRest): assistive tools hear the outcome, not each frame.
     box->repaint();
+}
+
+void FrmMain::cellAtRest(int cell, SymbolId symbol)
+{
+    const auto index = static_cast<std::size_t>(cell - 1);
+    const PictureBox *source = m_symbolSources[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
+    setNameIfChanged(m_cells[index], cellName(m_cellPlaces[index], source->accessibleName()));
+}
+
+void FrmMain::handEnded(std::int16_t payout)
+{
+    restoreButtonFocus();
+    m_notice->announce(handResultNotice(payout, m_game.state.TotCred));
 }
 
 void FrmMain::setButton(GameButton button, bool enabled)
 {
-    QPushButton *target = button == GameButton::Bet1 ? m_bet1 : button == GameButton::BetMax ? m_betMax : m_spin;
-    target->setEnabled(enabled);
+    FocusRingButton *target = button == GameButton::Bet1 ? m_bet1 : button == GameButton::BetMax ? m_betMax : m_spin;
+    // The focused button keeps the focus while disabled; restoreButtonFocus
+    // moves it on if the button is still disabled when the operation ends.
+    if (!enabled && focusWidget() == target && m_focusToRestore == nullptr)
+        m_focusToRestore = target;
+    target->setEnabledKeepingFocus(enabled);
     target->repaint();
 }
 

@@ -26,7 +26,9 @@ class QPushButton;
 
 namespace reelmark {
 
+class FocusRingButton;
 class FrmAbout;
+class NoticeWidget;
 class PictureBox;
 
 // The game's main window: the grid, the pay table, the indicators, the
@@ -61,6 +63,8 @@ public:
     void colourIndicator(int payline, std::int16_t lineBet) override;
     void showSymbol(int cell, SymbolId symbol) override;
     void setButton(GameButton button, bool enabled) override;
+    void cellAtRest(int cell, SymbolId symbol) override;
+    void handEnded(std::int16_t payout) override;
 
 protected:
     // The title bar's close box quits, as "Quit" does.
@@ -83,7 +87,23 @@ private:
 
     // "Bet 1", "Bet Max", "Spin" in that order, from the game's availability.
     void setButtonsFromAvailability();
-    void showNumber(QLabel *display, std::int16_t value);
+
+    // A display: its label, and the caption assistive tools read before its value.
+    struct NumberDisplay {
+        QLabel *label = nullptr;
+        QString caption;
+    };
+    void showNumber(const NumberDisplay &display, std::int16_t value);
+
+    // A button that had the focus when it was disabled gets it back when the
+    // operation that disabled it ends; when it is still disabled, the first
+    // enabled one of "Spin", "Bet 1", "Bet Max" takes it.
+    void restoreButtonFocus();
+    FocusRingButton *firstEnabledButton() const;
+    // Closing or leaving the About window gives the focus back to where it was
+    // in this window.
+    void returnFromAbout();
+    void noteFocus(QWidget *now);
 
     // First, so that the fonts are read while everything else is built.
     FontDatabaseWarmUp m_fontWarmUp;
@@ -108,15 +128,24 @@ private:
     std::array<PictureBox *, 9> m_cells{};
     std::array<PictureBox *, SymbolCount> m_symbolSources{};
     std::array<QLabel *, PaylineCount> m_indicators{};
-    QLabel *m_credits = nullptr;
-    QLabel *m_bet = nullptr;
-    QLabel *m_spins = nullptr;
-    QLabel *m_winnings = nullptr;
+    // What names cells and indicators besides their symbol or stake: "Cell 7, top left", "Payline 1, middle row".
+    std::array<QString, 9> m_cellPlaces;
+    std::array<QString, PaylineCount> m_paylineNames;
+    NumberDisplay m_credits;
+    NumberDisplay m_bet;
+    NumberDisplay m_spins;
+    NumberDisplay m_winnings;
     QLabel *m_winningsCaption = nullptr;
-    QPushButton *m_bet1 = nullptr;
-    QPushButton *m_betMax = nullptr;
-    QPushButton *m_spin = nullptr;
+    FocusRingButton *m_bet1 = nullptr;
+    FocusRingButton *m_betMax = nullptr;
+    FocusRingButton *m_spin = nullptr;
     QPointer<FrmAbout> m_about;
+    NoticeWidget *m_notice = nullptr;
+    QPointer<FocusRingButton> m_focusToRestore;
+    // The last widget of this window that had the focus, menu bar aside.
+    QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusWatch;
+    QPointer<QWidget> m_focusBeforeAbout;
 
     QtInputBlocker m_inputBlocker;
     SpinSequence m_spinSequence;

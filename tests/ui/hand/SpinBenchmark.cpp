@@ -36,6 +36,8 @@ public:
     void colourIndicator(int, std::int16_t) override {}
     void showSymbol(int cell, SymbolId symbol) override { benchmark::DoNotOptimize(cell + symbolNumber(symbol)); }
     void setButton(GameButton, bool) override {}
+    void cellAtRest(int, SymbolId) override {}
+    void handEnded(std::int16_t) override {}
 };
 
 class SilentSound final : public WinSound {

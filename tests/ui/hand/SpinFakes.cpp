@@ -116,6 +116,16 @@ void RecordingDisplay::setButton(GameButton button, bool enabled)
     m_log.push_back({Event::Kind::Button, static_cast<int>(button), enabled ? 1 : 0});
 }
 
+void RecordingDisplay::cellAtRest(int cell, SymbolId symbol)
+{
+    cellsAtRest.push_back({m_log.size(), cell, symbolNumber(symbol)});
+}
+
+void RecordingDisplay::handEnded(std::int16_t payout)
+{
+    handEnds.push_back({m_log.size(), payout, credits});
+}
+
 ScriptedRandom::DrawObserver logDraws(Log &log)
 {
     return [&log](int draw, double value) {

@@ -74,6 +74,19 @@ public:
     void colourIndicator(int payline, std::int16_t lineBet) override;
     void showSymbol(int cell, SymbolId symbol) override;
     void setButton(GameButton button, bool enabled) override;
+    void cellAtRest(int cell, SymbolId symbol) override;
+    void handEnded(std::int16_t payout) override;
+
+    // The two calls that tell assistive tools of a hand's outcome, kept out
+    // of the log so that its order of painted changes stays as it was; each
+    // notes how long the log was when it came.
+    struct Mark {
+        std::size_t logSize;
+        long long a;
+        long long b;
+    };
+    std::vector<Mark> cellsAtRest; // cell, symbol number
+    std::vector<Mark> handEnds;    // payout, credits shown then
 
     std::array<int, CellCount> cells{}; // symbol number per cell, 0 while empty
     std::int16_t credits = 200;

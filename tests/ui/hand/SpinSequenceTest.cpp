@@ -82,6 +82,8 @@ struct Table {
         sequence.playHand();
         QCOMPARE(game.availability.Spin, true);
         log.clear();
+        display.cellsAtRest.clear();
+        display.handEnds.clear();
         random.draws = 0;
     }
 };
@@ -218,6 +220,8 @@ private slots:
     void winningsStayAsTheyWereDuringTheAnimation();
     void missingSoundIsReportedFirstAndTheHandStillPlays();
     void quitDuringTheWinSoundEndsTheHandThere();
+    void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data();
+    void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons();
     void theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt();
     void noHandStartsWhileTheWinSoundPlays();
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp_data();
@@ -482,6 +486,43 @@ void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
 
     QCOMPARE(table.log.back().kind, Kind::Play);
     QVERIFY(!table.sequence.isPlaying());
+    QVERIFY(table.display.handEnds.empty());
+}
+
+void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data()
+{
+    QTest::addColumn<HandCase>("handCase");
+    QTest::addColumn<int>("payout");
+    QTest::newRow("after Bet Max, pays nothing") << HandCase::AfterBetMaxLosing << 0;
+    QTest::newRow("after Bet Max, wins") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
+    QTest::newRow("Spin alone takes the stake again") << HandCase::StakeTakenAgain << 0;
+}
+
+void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons()
+{
+    QFETCH(HandCase, handCase);
+    QFETCH(int, payout);
+    Table table;
+    prepare(table, handCase);
+
+    table.sequence.playHand();
+
+    const Log &log = table.log;
+    const auto &rested = table.display.cellsAtRest;
+    QCOMPARE(rested.size(), std::size_t{CellCount});
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const RecordingDisplay::Mark &mark = rested[static_cast<std::size_t>(cell - 1)];
+        QCOMPARE(mark.a, cell);
+        QCOMPARE(mark.b, symbolNumber(symbolAt(table.finals, cell)));
+        // Right after the cell's final picture, before anything else is drawn.
+        QCOMPARE(describe(log.at(mark.logSize - 1)), describe(Event{Kind::Symbol, cell, mark.b}));
+        QCOMPARE(describe(log.at(mark.logSize - 2)), describe(Event{Kind::Draw, finalDrawOf(cell), mark.b}));
+    }
+    QCOMPARE(table.display.handEnds.size(), std::size_t{1});
+    const RecordingDisplay::Mark &end = table.display.handEnds.front();
+    QCOMPARE(end.logSize, log.size()); // the last thing the hand does
+    QCOMPARE(end.a, payout);
+    QCOMPARE(end.b, table.game.state.TotCred);
 }
 
 void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()

@@ -117,12 +117,12 @@ void BettingTest::indicatorsTellAssistiveToolsTheirLineBet_data()
     // The stake is dealt one credit at a time to lines 1..8 and round again.
     QTest::addColumn<int>("presses");
     QTest::addColumn<bool>("newGameAfter");
-    QTest::addColumn<QStringList>("descriptions");
+    QTest::addColumn<QStringList>("stakes");
     const auto times = [](qsizetype count, const char *text) { return QStringList(count, QString::fromLatin1(text)); };
     QTest::newRow("fresh game") << 0 << false << times(8, "no stake");
-    QTest::newRow("1 credit") << 1 << false << times(1, "1 credit staked") + times(7, "no stake");
-    QTest::newRow("9 credits") << 9 << false << times(1, "2 credits staked") + times(7, "1 credit staked");
-    QTest::newRow("28 credits") << 28 << false << times(4, "4 credits staked") + times(4, "3 credits staked");
+    QTest::newRow("1 credit") << 1 << false << times(1, "1 credit") + times(7, "no stake");
+    QTest::newRow("9 credits") << 9 << false << times(1, "2 credits") + times(7, "1 credit");
+    QTest::newRow("28 credits") << 28 << false << times(4, "4 credits") + times(4, "3 credits");
     QTest::newRow("32 credits, then New Game") << 32 << true << times(8, "no stake");
 }
 
@@ -130,16 +130,17 @@ void BettingTest::indicatorsTellAssistiveToolsTheirLineBet()
 {
     QFETCH(int, presses);
     QFETCH(bool, newGameAfter);
-    QFETCH(QStringList, descriptions);
+    QFETCH(QStringList, stakes);
     ShownFixture f;
     for (int press = 1; press <= presses; ++press)
         f.click("BtnBet1");
     if (newGameAfter)
         f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
+    // "Payline 1, middle row: 4 credits": the stake follows the payline in the name.
     QStringList shown;
     for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "Lbl5", "lbl6", "lbl7", "lbl8"})
-        shown << f.element(name)->accessibleDescription();
-    QCOMPARE(shown, descriptions);
+        shown << f.element(name)->accessibleName().section(QStringLiteral(": "), 1);
+    QCOMPARE(shown, stakes);
 }
 
 void BettingTest::bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter()

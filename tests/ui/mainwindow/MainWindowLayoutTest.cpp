@@ -174,8 +174,9 @@ void MainWindowLayoutTest::buttonsDisplaysAndIndicatorsHaveAccessibleNames()
         {"BtnBet1", "Bet 1"},
         {"BtnBetMax", "Bet Max"},
         {"BtnSpin", "Spin"},
-        {"LblTotCred", "Total credits"},
-        {"lblcrebet", "Credits bet"},
+        // A display's name is its caption and its value; the spin and winnings displays show none yet.
+        {"LblTotCred", "Total credits 200"},
+        {"lblcrebet", "Credits bet 0"},
         {"lblcount", "Spins"},
         {"lblwinhand", "Winnings this hand"},
     };
@@ -185,9 +186,8 @@ void MainWindowLayoutTest::buttonsDisplaysAndIndicatorsHaveAccessibleNames()
         QWidget *indicator = f.element(name);
         QVERIFY(indicator->accessibleName().startsWith(
             QStringLiteral("Payline %1").arg(indicator->property("text").toString())));
-        QCOMPARE(indicator->accessibleDescription(), QStringLiteral("no stake"));
+        QVERIFY(indicator->accessibleName().endsWith(QStringLiteral(": no stake")));
     }
-    QCOMPARE(f.element("LblTotCred")->accessibleDescription(), QStringLiteral("200"));
     for (const char *name : {"pic1", "Pic2", "Pic3", "Pic4", "Pic5", "Pic6", "Pic7", "Pic8", "Pic9"})
         QVERIFY(f.element(name)->accessibleName().startsWith(QStringLiteral("Cell ")));
 }

@@ -1,0 +1,377 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What assistive tools learn from the main window, read through Qt's
+// accessibility interfaces as a screen reader's bridge reads them: roles and
+// names, one notice per hand, bet and New Game, how many events a hand sends,
+// and where the focus is after a hand, a bet and the About window.
+
+#include "FakeRandom.h"
+#include "RecordingMessageSink.h"
+#include "SpinFakes.h"
+#include "ui/mainwindow/FrmMain.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+using namespace reelmark;
+using namespace reelmark::test;
+
+namespace {
+
+// Final grids, cells 1 to 9. A win: Bells on the middle row (payline 1) and
+// nothing else in line, no Cherries. A loss: no three alike on any payline,
+// no Cherries.
+constexpr std::array<SymbolId, CellCount> MiddleRowOfBells = {
+    SymbolId::Bell,  SymbolId::Bell,   SymbolId::Bell,  SymbolId::Flag,       SymbolId::Target,
+    SymbolId::Globe, SymbolId::Target, SymbolId::Globe, SymbolId::Firecracker};
+constexpr std::array<SymbolId, CellCount> NothingInLine = {SymbolId::Flag,   SymbolId::Target,      SymbolId::Globe,
+                                                           SymbolId::Bell,   SymbolId::Firecracker, SymbolId::Flag,
+                                                           SymbolId::Target, SymbolId::Globe,       SymbolId::Bell};
+
+// The draw numbers, within a hand of 684, at which cells 1 to 9 get their
+// final symbols: phase k draws 15 x (10 - k) animation symbols first.
+std::array<int, CellCount> finalDraws()
+{
+    std::array<int, CellCount> finals{};
+    int draw = 0;
+    for (int phase = 1; phase <= CellCount; ++phase) {
+        draw += 15 * (10 - phase);
+        finals[static_cast<std::size_t>(phase - 1)] = draw++;
+    }
+    return finals;
+}
+
+// Hands that stop on the given grids in turn; the animation flashes Target,
+// Bell and Globe.
+ScriptedRandom::Script handsStoppingOn(std::vector<std::array<SymbolId, CellCount>> grids)
+{
+    return [grids = std::move(grids), finals = finalDraws()](int draw) {
+        const auto &grid = grids.at(static_cast<std::size_t>(draw / 684));
+        for (std::size_t cell = 0; cell < CellCount; ++cell)
+            if (finals[cell] == draw % 684)
+                return valueOf(grid[cell]);
+        constexpr std::array<SymbolId, 3> flashing = {SymbolId::Target, SymbolId::Bell, SymbolId::Globe};
+        return valueOf(flashing[static_cast<std::size_t>(draw % 3)]);
+    };
+}
+
+// Counts the times a widget is shown: each is a notification read out.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Fixture {
+    explicit Fixture(std::vector<std::array<SymbolId, CellCount>> grids = {MiddleRowOfBells, NothingInLine})
+        : random(handsStoppingOn(std::move(grids)))
+    {
+        window.show();
+        window.activateWindow();
+    }
+
+    Log log;
+    ScriptedRandom random;
+    FakeWinSound sound{log};
+    RecordingMessageSink messages;
+    FakeClock clock{log};
+    FrmMain window{random, sound, messages, clock, "/usr/share/reelmark/win.wav"};
+
+    template <typename T = QWidget>
+    T *element(const char *name) const
+    {
+        T *found = window.findChild<T *>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no element %s", name);
+        return found;
+    }
+    QPushButton *button(const char *name) const { return element<QPushButton>(name); }
+    QWidget *notice() const { return element("notice"); }
+
+    // The button pressed by the keyboard, as a player without a mouse does.
+    void press(const char *name) const
+    {
+        QPushButton *target = button(name);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Space);
+    }
+};
+
+QString nameOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QAccessible::Role roleOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->role();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAreImagesNamedForTheirSymbol_data();
+    void picturesAreImagesNamedForTheirSymbol();
+    void displaysIndicatorsAndCellsCarryTheirValueInTheirName();
+    void eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound();
+    void stakesAndNewGameAreNoticed();
+    void namesChangeWhenACellComesToRestNotFrameByFrame();
+    void theFocusStaysOnSpinThroughAHandWithoutMoving();
+    void theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled();
+    void aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButton();
+    void leavingTheAboutWindowGivesTheFocusBackToTheMainWindow_data();
+    void leavingTheAboutWindowGivesTheFocusBackToTheMainWindow();
+};
+
+void AccessibilityTest::picturesAreImagesNamedForTheirSymbol_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Img1") << "Img1"
+                          << "Flag";
+    QTest::newRow("Img6, the bell row") << "Img6"
+                                        << "Bell";
+    QTest::newRow("Picture2, half a cherries") << "Picture2"
+                                               << "Cherries";
+    QTest::newRow("a cell before the first hand") << "Pic7"
+                                                  << "Cell 7, top left: empty";
+    QTest::newRow("the arrow to payline 4") << "Image2"
+                                            << "Payline 4 starts here";
+    QTest::newRow("the arrow to payline 5") << "Image3"
+                                            << "Payline 5 starts here";
+    QTest::newRow("the logo") << "Image1"
+                              << "Reelmark logo";
+}
+
+void AccessibilityTest::picturesAreImagesNamedForTheirSymbol()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, name);
+    Fixture f;
+    QWidget *picture = f.element(qPrintable(element));
+    QCOMPARE(roleOf(picture), QAccessible::Graphic);
+    QCOMPARE(nameOf(picture), name);
+    QCOMPARE(roleOf(f.notice()), QAccessible::Notification);
+
+    f.window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+    QWidget *about = f.window.aboutWindow();
+    QVERIFY(about != nullptr);
+    for (const auto &[aboutPicture, symbol] : {std::pair{"imghelpFlag", "Flag"}, std::pair{"imghelpBell", "Bell"}}) {
+        QWidget *image = about->findChild<QWidget *>(QLatin1String(aboutPicture));
+        QCOMPARE(roleOf(image), QAccessible::Graphic);
+        QCOMPARE(nameOf(image), QString::fromLatin1(symbol));
+    }
+}
+
+void AccessibilityTest::displaysIndicatorsAndCellsCarryTheirValueInTheirName()
+{
+    Fixture f;
+    const auto names = [&](std::initializer_list<const char *> elements) {
+        QStringList found;
+        for (const char *element : elements)
+            found << nameOf(f.element(element));
+        return found;
+    };
+    const auto displays = {"LblTotCred", "lblcrebet", "lblcount", "lblwinhand"};
+    QCOMPARE(names(displays), QStringList({"Total credits 200", "Credits bet 0", "Spins", "Winnings this hand"}));
+    QCOMPARE(names({"lbl1", "Lbl5"}),
+             QStringList({"Payline 1, middle row: no stake", "Payline 5, bottom left to top right: no stake"}));
+
+    f.press("BtnBet1");
+    QCOMPARE(names({"lbl1", "lbl2"}),
+             QStringList({"Payline 1, middle row: 1 credit", "Payline 2, bottom row: no stake"}));
+    f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
+    QCOMPARE(names({"lbl1"}), QStringList({"Payline 1, middle row: no stake"}));
+    f.press("BtnBetMax");
+    QCOMPARE(names(displays), QStringList({"Total credits 168", "Credits bet 32", "Spins 0", "Winnings this hand"}));
+    QCOMPARE(names({"lbl1", "lbl8"}),
+             QStringList({"Payline 1, middle row: 4 credits", "Payline 8, right column: 4 credits"}));
+
+    f.press("BtnSpin");
+    // Payline 1 pays 24 for 1 on its 4 credits.
+    QCOMPARE(names(displays), QStringList({"Total credits 264", "Credits bet 32", "Spins 1", "Winnings this hand 96"}));
+    QCOMPARE(names({"pic1", "Pic2", "Pic3", "Pic4", "Pic5", "Pic6", "Pic7", "Pic8", "Pic9"}),
+             QStringList({"Cell 1, middle left: Bell", "Cell 2, middle centre: Bell", "Cell 3, middle right: Bell",
+                          "Cell 4, bottom left: Flag", "Cell 5, bottom centre: Target", "Cell 6, bottom right: Globe",
+                          "Cell 7, top left: Target", "Cell 8, top centre: Globe", "Cell 9, top right: Firecracker"}));
+    // The value is in the name alone: a screen reader's review does not read descriptions.
+    QCOMPARE(f.element("LblTotCred")->accessibleDescription(), QString());
+}
+
+void AccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
+{
+    Fixture f;
+    ShowCounter notices(f.notice());
+    f.press("BtnBetMax");
+    QString noticeWhileTheSoundPlays;
+    int shownBeforeTheSoundEnded = -1;
+    f.sound.duringPlay = [&] {
+        noticeWhileTheSoundPlays = nameOf(f.notice());
+        shownBeforeTheSoundEnded = notices.shown;
+    };
+    QCOMPARE(notices.shown, 1);
+
+    f.press("BtnSpin");
+    QCOMPARE(noticeWhileTheSoundPlays, QStringLiteral("Stake 32. Credits 168."));
+    QCOMPARE(shownBeforeTheSoundEnded, 1);
+    QCOMPARE(notices.shown, 2);
+    // Payline 1 pays 24 for 1 on its 4 credits.
+    QCOMPARE(nameOf(f.notice()), QStringLiteral("Won 96. Credits 264."));
+
+    f.press("BtnSpin"); // the last stake again: 264 - 32, and nothing won
+    QCOMPARE(notices.shown, 3);
+    QCOMPARE(nameOf(f.notice()), QStringLiteral("No win. Credits 232."));
+    QCOMPARE(countOf(f.log, Event::Kind::Play), 1);
+    // Never shown while renaming: hidden, renamed, shown again.
+    QVERIFY(f.notice()->isVisible());
+    QCOMPARE(f.notice()->size(), QSize(1, 1));
+}
+
+void AccessibilityTest::stakesAndNewGameAreNoticed()
+{
+    Fixture f;
+    ShowCounter notices(f.notice());
+    f.press("BtnBet1");
+    QCOMPARE(nameOf(f.notice()), QStringLiteral("Stake 1. Credits 199."));
+    f.press("BtnBet1");
+    QCOMPARE(nameOf(f.notice()), QStringLiteral("Stake 2. Credits 198."));
+    f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
+    QCOMPARE(nameOf(f.notice()), QStringLiteral("New game. Credits 200."));
+    QCOMPARE(notices.shown, 3);
+}
+
+void AccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()
+{
+    Fixture f;
+    f.press("BtnBetMax");
+    f.press("BtnSpin");
+    // The names each cell and the credits display had at every pause of the
+    // next hand (the last stake again), each change noted once.
+    std::vector<QWidget *> watched;
+    for (const char *name : {"pic1", "Pic2", "Pic3", "Pic4", "Pic5", "Pic6", "Pic7", "Pic8", "Pic9", "LblTotCred"})
+        watched.push_back(f.element(name));
+    std::vector<QStringList> seen(watched.size());
+    f.clock.duringSleep = [&](int) {
+        for (std::size_t i = 0; i < watched.size(); ++i)
+            if (seen[i].isEmpty() || seen[i].back() != nameOf(watched[i]))
+                seen[i] << nameOf(watched[i]);
+    };
+    f.press("BtnSpin");
+    // Cells 1 to 6 and 9 stop on another symbol than before; 7 and 8 on the same.
+    const QStringList cellsAtRest = {
+        "Cell 1, middle left: Flag", "Cell 2, middle centre: Target",      "Cell 3, middle right: Globe",
+        "Cell 4, bottom left: Bell", "Cell 5, bottom centre: Firecracker", "Cell 6, bottom right: Flag",
+        "Cell 7, top left: Target",  "Cell 8, top centre: Globe",          "Cell 9, top right: Bell"};
+    for (std::size_t i = 0; i < CellCount; ++i) {
+        const QString now = nameOf(watched[i]);
+        QCOMPARE(now, cellsAtRest[static_cast<qsizetype>(i)]);
+        // Before the hand's first pause nothing had come to rest; cell 9 rests after the last pause.
+        QVERIFY2(seen[i].size() <= (i == 8 ? 1 : 2), qPrintable(seen[i].join(QStringLiteral(" | "))));
+        QVERIFY2(seen[i].size() == 1 || seen[i].back() == now, qPrintable(seen[i].join(QStringLiteral(" | "))));
+    }
+    // The credits display: 264, then 232 once the stake is taken again, through the whole animation.
+    QCOMPARE(seen[9], QStringList({"Total credits 232"}));
+}
+
+void AccessibilityTest::theFocusStaysOnSpinThroughAHandWithoutMoving()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.press("BtnBetMax");
+    QCOMPARE(QApplication::focusWidget(), f.button("BtnSpin"));
+    int focusChanges = 0;
+    QWidget *focusDuringTheHand = nullptr;
+    connect(qApp, &QApplication::focusChanged, this, [&] { ++focusChanges; });
+    f.clock.duringSleep = [&](int) { focusDuringTheHand = QApplication::focusWidget(); };
+    QTest::keyClick(f.button("BtnSpin"), Qt::Key_Space);
+    QCOMPARE(f.element<QLabel>("lblcount")->text(), QStringLiteral("1"));
+    QCOMPARE(focusDuringTheHand, f.button("BtnSpin"));
+    QCOMPARE(QApplication::focusWidget(), f.button("BtnSpin"));
+    QCOMPARE(focusChanges, 0);
+    // So Space plays the next hand.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.element<QLabel>("lblcount")->text(), QStringLiteral("2"));
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void AccessibilityTest::theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    // Bet Max disables itself and "Bet 1": "Spin" is the first enabled one.
+    f.press("BtnBetMax");
+    QCOMPARE(QApplication::focusWidget(), f.button("BtnSpin"));
+    // New Game while the win sound plays leaves "Spin" disabled at the hand's end: "Bet 1" takes the focus.
+    f.sound.duringPlay = [&] { f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger(); };
+    QTest::keyClick(f.button("BtnSpin"), Qt::Key_Space);
+    QVERIFY(!f.button("BtnSpin")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f.button("BtnBet1"));
+}
+
+void AccessibilityTest::aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButton()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QPushButton *spin = f.button("BtnSpin");
+    const QImage disabledUnfocused = spin->grab().toImage();
+    f.press("BtnBetMax");
+    const QImage enabledFocused = spin->grab().toImage();
+    QImage duringTheHand;
+    f.clock.duringSleep = [&](int) {
+        if (duringTheHand.isNull())
+            duringTheHand = spin->grab().toImage();
+    };
+    QTest::keyClick(spin, Qt::Key_Space);
+    QVERIFY(spin->hasFocus());
+    QCOMPARE(duringTheHand, disabledUnfocused);
+    // The focus ring shows again once the hand has ended.
+    QCOMPARE(spin->grab().toImage(), enabledFocused);
+    QCOMPARE(enabledFocused.pixelColor(3, enabledFocused.height() / 2), QColor(Qt::black));
+}
+
+void AccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Goto Reelmark") << false;
+    QTest::newRow("close box") << true;
+}
+
+void AccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow()
+{
+    QFETCH(bool, byCloseBox);
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.button("BtnBetMax")->setFocus(Qt::TabFocusReason);
+    f.window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+    QWidget *about = f.window.aboutWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTRY_COMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>(QStringLiteral("btnReturn")));
+    if (byCloseBox)
+        about->close();
+    else
+        QTest::keyClick(about->findChild<QPushButton *>(QStringLiteral("btnReturn")), Qt::Key_Space);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_COMPARE(QApplication::focusWidget(), f.button("BtnBetMax"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game on a real accessibility bus, as a screen reader meets it: an AT-SPI
+# bus of its own (at-spi-bus-launcher, which starts at-spi2-registryd) on the
+# private session bus of dbus-run-session, a window manager (Openbox, for the
+# About window's close box), the Orca screen reader, the scripted game, and
+# atspi_probe.py playing by keys and listening. Last, what Orca said is read
+# from its debug log: each notice once, and a hand's result as the first thing
+# said after the Space that started the hand. Its sound goes to ALSA's null
+# device. Everything it starts is ended however the test ends; a missing
+# program fails the test.
+#
+# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <work folder>
+# Run it under an X server and a session bus of its own, e.g.
+#   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
+set -euo pipefail
+
+exe=$1
+wave=$2
+probe=$3
+work=$4
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+launcher=/usr/libexec/at-spi-bus-launcher
+registry=/usr/libexec/at-spi2-registryd
+python=/usr/bin/python3 # Debian's, which has pyatspi; not whatever python3 is first on the path
+for program in "$launcher" "$registry" "$python" "$(command -v xdotool || echo xdotool)" \
+  "$(command -v dbus-send || echo dbus-send)" "$(command -v openbox || echo openbox)" \
+  "$(command -v xprop || echo xprop)" "$(command -v orca || echo orca)"; do
+  [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
+done
+"$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under xvfb-run"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+
+printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
+
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+# The desktop's settings stay the machine's own: nothing here writes them.
+export GSETTINGS_BACKEND=memory
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  fail "the window manager did not start: $(cat "$work/openbox.log")"
+"$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+pids+=($!)
+bus=""
+for _ in $(seq 1 100); do
+  bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    2>/dev/null || true)
+  [[ -n "$bus" ]] && break
+  sleep 0.1
+done
+[[ -n "$bus" ]] || fail "the AT-SPI bus did not start: $(cat "$work/bus-launcher.log")"
+echo "AT-SPI bus at $(echo "$bus" | tr -d ' ')"
+# What a desktop sets while a screen reader runs. Qt reads it too, but
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON makes it join the bus whatever it says.
+dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true
+
+# Orca as a player runs it, but with no speech server (this machine has no
+# sound to start one for): what it would say is written to its debug log all
+# the same. Its settings stay in the work folder.
+spoken="$work/orca-debug.out"
+env -u PYTHONPATH -u PYTHONHOME orca --disable speech --debug-file "$spoken" -u "$work/orca-prefs" \
+  >"$work/orca.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 200); do
+  grep -q "ORCA: Startup complete" "$spoken" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q "ORCA: Startup complete" "$spoken" 2>/dev/null || fail "Orca did not start: $(cat "$work/orca.log")"
+
+app=$(basename "$exe")
+# A win on the middle row of Bells, then a grid that pays nothing.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
+  "$exe" "$wave" 666124243 124631246 >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+
+status=0
+env -u PYTHONPATH -u PYTHONHOME "$python" "$probe" "$app" || status=$?
+if ((status != 0)); then
+  echo "--- game log:" >&2
+  cat "$work/game.log" >&2
+  exit "$status"
+fi
+
+# What Orca said, in order.
+# Orca's lines read: SPEECH OUTPUT: 'Spin push button.'{'established': False}
+sed -n "s/.*SPEECH OUTPUT: '\(.*\)' \?{'established.*/\1/p" "$spoken" >"$work/said.txt"
+for notice in "Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232." "New game. Credits 200."; do
+  times=$(grep -c -x -F "notification $notice" "$work/said.txt" || true)
+  ((times == 1)) || fail "Orca said \"notification $notice\" $times times (said: $(tr '\n' '|' <"$work/said.txt"))"
+done
+for result in "Won 96. Credits 264." "No win. Credits 232."; do
+  before=$(grep -x -F -B 1 "notification $result" "$work/said.txt" | head -n 1)
+  [[ "$before" == "space " ]] ||
+    fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
+done
+echo "Orca said each notice once, each hand's result first after its Space"
+
+# The probe ends with Quit: the game must end by itself, with status 0.
+for _ in $(seq 1 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "Quit did not end the game"
+game_status=0
+wait "$game" || game_status=$?
+((game_status == 0)) || fail "the game ended with status $game_status"
+echo "PASS"

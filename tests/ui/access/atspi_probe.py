@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the scripted game by keys alone and listens on the AT-SPI bus as a
+screen reader does: every event the game sends, the notifications it shows,
+where the focus is, and the names and roles of what it shows.
+
+The game was started with two hands scripted: first a win on the middle row of
+Bells (payline 1 pays 24 x 1 on its 4 credits: 96), then a grid that pays
+nothing. The expected texts are written here from that.
+
+Usage: atspi_probe.py <application name>
+(under X with a window manager, with the game's AT-SPI bus)
+"""
+import subprocess
+import sys
+import time
+
+from gi.repository import GLib
+import pyatspi
+
+APP_NAME = sys.argv[1]
+MAX_EVENTS_PER_HAND = 30
+failures = []
+
+
+def check(ok, what):
+    print(("ok:   " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def give_up(what):
+    print("FAIL: " + what, flush=True)
+    sys.exit(1)
+
+
+class Heard:
+    """An event as the listener got it; its source is read only later, when
+    the game is idle again, so that listening does not hold the hand up."""
+
+    def __init__(self, event):
+        self.type = event.type
+        self.source = event.source
+        self.detail1 = event.detail1
+        self.data = event.any_data
+
+
+heard = []
+
+
+def listen(event):
+    heard.append(Heard(event))
+
+
+def pump(seconds, until=None):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until is not None and until():
+            return True
+        time.sleep(0.01)
+    return until is None or until()
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def descendant(root, name, role=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
+
+
+def role_name(acc):
+    return acc.getRoleName() if acc is not None else "missing"
+
+
+def focused(acc):
+    return acc is not None and acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def notifications_shown(events):
+    shown = []
+    for e in events:
+        if e.type == "object:state-changed:showing" and e.detail1 == 1:
+            try:
+                if e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    shown.append(e.source.name)
+            except Exception:  # a source that went away is no notification of ours
+                pass
+    return shown
+
+
+def act(what, keys, expected_notice, settle=1.0):
+    """Presses keys, waits for a notification, lets stragglers arrive and
+    returns the events sent from the press on."""
+    start = len(heard)
+    key(*keys)
+    arrived = pump(25, until=lambda: any(e.type == "object:state-changed:showing" and e.detail1 == 1
+                                         for e in heard[start:]))
+    check(arrived, f"{what}: a notification was shown within 25 s")
+    pump(settle)
+    events = heard[start:]
+    shown = notifications_shown(events)
+    check(shown == [expected_notice],
+          f"{what}: exactly one notification, \"{expected_notice}\" (shown: {shown})")
+    return events
+
+
+def check_names(root, expected, what):
+    """Each (name, role name) is read from the bus as such."""
+    for name, role in expected:
+        acc = descendant(root, name)
+        check(role_name(acc) == role, f"{what}: \"{name}\" is there as {role} ({role_name(acc)})")
+
+
+def open_about(app, window):
+    """Help > About Reelmark, chosen through the bus as a screen reader's menu command does (the keys of
+    the menu bar belong to the screen reader while it runs). Returns once the About window is active, or
+    after 10 s."""
+    item = descendant(window, "About Reelmark", pyatspi.ROLE_MENU_ITEM)
+    if item is None:
+        return
+    item.queryAction().doAction(0)
+    for _ in range(100):
+        about = descendant(app, "About REELMARK Version 1.0")
+        if about is not None and about.getState().contains(pyatspi.STATE_ACTIVE):
+            return
+        pump(0.1)
+
+
+def count_by_type(events):
+    counts = {}
+    for e in events:
+        counts[e.type] = counts.get(e.type, 0) + 1
+    return ", ".join(f"{t} {n}" for t, n in sorted(counts.items()))
+
+
+def main():
+    app = None
+    for _ in range(200):
+        app = find_app()
+        if app is not None:
+            break
+        time.sleep(0.1)
+    if app is None:
+        give_up(f"the game \"{APP_NAME}\" did not appear on the AT-SPI bus within 20 s")
+    window = descendant(app, "Reelhall", pyatspi.ROLE_FRAME)
+    if window is None:
+        give_up("no frame \"Reelhall\" on the bus")
+
+    pyatspi.Registry.registerEventListener(listen, "object", "window", "focus")
+    # The game learns of the listener from the registry before it sends anything.
+    pump(1.0)
+
+    image, label = "image", "label"
+    check_names(window, [
+        ("Total credits 200", label), ("Credits bet 0", label),
+        ("Cell 7, top left: empty", image), ("Cell 1, middle left: empty", image),
+        ("Payline 1, middle row: no stake", label), ("Payline 8, right column: no stake", label),
+        ("Flag", image), ("Bell", image), ("Cherries", image),
+        ("Payline 4 starts here", image), ("Payline 5 starts here", image), ("Reelmark logo", image),
+    ], "at start")
+    check(any(a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION
+              for a in pyatspi.findAllDescendants(window, lambda a: a is not None)),
+          "the window holds a notification")
+
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Reelhall$",
+                    "windowactivate", "--sync"], check=True, stdout=subprocess.DEVNULL)
+    pump(0.5)
+    bet1 = descendant(window, "Bet 1", pyatspi.ROLE_PUSH_BUTTON)
+    bet_max = descendant(window, "Bet Max", pyatspi.ROLE_PUSH_BUTTON)
+    spin = descendant(window, "Spin", pyatspi.ROLE_PUSH_BUTTON)
+    for _ in range(4):
+        if focused(bet_max):
+            break
+        key("Tab")
+        pump(0.3)
+    check(focused(bet_max), "Tab reaches \"Bet Max\"")
+
+    act("Bet Max", ["space"], "Stake 32. Credits 168.")
+    check(focused(spin), "after Bet Max, which disables itself, the focus is on \"Spin\"")
+    check_names(window, [
+        ("Total credits 168", label), ("Credits bet 32", label),
+        ("Payline 1, middle row: 4 credits", label), ("Payline 5, bottom left to top right: 4 credits", label),
+    ], "after Bet Max")
+
+    hand = act("winning hand", ["space"], "Won 96. Credits 264.")
+    print(f"the winning hand sent {len(hand)} events: {count_by_type(hand)}", flush=True)
+    check(len(hand) <= MAX_EVENTS_PER_HAND, f"the winning hand sent at most {MAX_EVENTS_PER_HAND} events ({len(hand)})")
+    check(focused(spin), "after the winning hand the focus is on \"Spin\"")
+    check_names(window, [
+        ("Total credits 264", label), ("Credits bet 32", label), ("Spins 1", label),
+        ("Winnings this hand 96", label),
+        ("Cell 1, middle left: Bell", image), ("Cell 2, middle centre: Bell", image),
+        ("Cell 3, middle right: Bell", image), ("Cell 4, bottom left: Flag", image),
+        ("Cell 5, bottom centre: Target", image), ("Cell 6, bottom right: Globe", image),
+        ("Cell 7, top left: Target", image), ("Cell 8, top centre: Globe", image),
+        ("Cell 9, top right: Firecracker", image),
+        ("Payline 1, middle row: 4 credits", label),
+    ], "after the winning hand")
+
+    hand = act("losing hand", ["space"], "No win. Credits 232.")
+    print(f"the losing hand sent {len(hand)} events: {count_by_type(hand)}", flush=True)
+    check(len(hand) <= MAX_EVENTS_PER_HAND, f"the losing hand sent at most {MAX_EVENTS_PER_HAND} events ({len(hand)})")
+    check(focused(spin), "after the losing hand the focus is on \"Spin\"")
+    check_names(window, [
+        ("Total credits 232", label), ("Spins 2", label), ("Winnings this hand 0", label),
+        ("Cell 1, middle left: Flag", image), ("Cell 7, top left: Target", image),
+        ("Cell 9, top right: Bell", image),
+    ], "after the losing hand")
+
+    act("New Game", ["ctrl+n"], "New game. Credits 200.")
+    check(focused(bet1), "after New Game, which disables \"Spin\", the focus is on \"Bet 1\"")
+    check_names(window, [("Total credits 200", label), ("Credits bet 0", label), ("Spins 0", label)],
+                "after New Game")
+
+    # The About window, left by its close box (Alt+F4 to the window manager) and by "Goto Reelmark".
+    for leave in (["alt+F4"], ["space"]):
+        open_about(app, window)
+        about = descendant(app, "About REELMARK Version 1.0")
+        check(about is not None and about.getState().contains(pyatspi.STATE_ACTIVE),
+              "Help > About Reelmark opens the About window")
+        if about is None:
+            continue
+        goto = descendant(about, "Goto Reelmark", pyatspi.ROLE_PUSH_BUTTON)
+        pump(2, until=lambda: focused(goto))
+        check(focused(goto), "the About window's \"Goto Reelmark\" has the focus")
+        check_names(about, [("Flag", image), ("Bell", image)], "in the About window")
+        key(*leave)
+        pump(3, until=lambda: focused(bet1))
+        check(focused(bet1), f"after {leave[0]} in the About window the focus is back on \"Bet 1\" in the main window")
+
+    pyatspi.Registry.deregisterEventListener(listen, "object", "window", "focus")
+    # Quit through the bus, so that no key is still on its way to the screen reader when the game ends.
+    quit_item = descendant(window, "Quit", pyatspi.ROLE_MENU_ITEM)
+    if quit_item is None:
+        give_up("the menu item \"Quit\" is not on the bus")
+    quit_item.queryAction().doAction(0)
+    if failures:
+        print(f"{len(failures)} checks failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
+
+
+main()

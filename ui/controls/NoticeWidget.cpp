@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/controls/NoticeWidget.h"
+
+namespace reelmark {
+
+NoticeWidget::NoticeWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("notice"));
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void NoticeWidget::announce(const QString &text)
+{
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+} // namespace reelmark
