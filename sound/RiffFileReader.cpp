@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -55,6 +56,14 @@ FourCC fourCCAt(const std::uint8_t *bytes)
             static_cast<char>(bytes[3])};
 }
 
+std::string quoted(const FourCC &code)
+{
+    std::string text = "\"";
+    for (const char c : code)
+        text += c >= 0x20 && c < 0x7F ? c : '?';
+    return text + '"';
+}
+
 bool hasFormType(const ChunkInfo &chunk)
 {
     return chunk.ckid == RiffId || chunk.ckid == ListId;
@@ -70,7 +79,16 @@ RiffFileReader::~RiffFileReader()
 
 RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
 {
-    return m_file.descriptor >= 0 && file == m_handle ? &m_file : nullptr;
+    if (m_file.descriptor >= 0 && file == m_handle)
+        return &m_file;
+    m_failureCause = "no file is open under handle " + std::to_string(file);
+    return nullptr;
+}
+
+bool RiffFileReader::failBecause(std::string cause)
+{
+    m_failureCause = m_path + ": " + std::move(cause);
+    return false;
 }
 
 const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std::size_t count)
@@ -89,19 +107,31 @@ const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std:
 
 RiffHandle RiffFileReader::open(const std::string &path)
 {
-    if (m_file.descriptor >= 0)
+    if (m_file.descriptor >= 0) {
+        failBecause("cannot open " + path + " while this file is open");
         return NoRiffFile;
+    }
+    m_path = path;
     // Only regular files are opened, and without waiting: opening a FIFO
     // would wait for a writer, and a device file may act on being opened.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(path.c_str(), &status) != 0) {
+        failBecause(std::strerror(errno));
         return NoRiffFile;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failBecause("not a regular file");
+        return NoRiffFile;
+    }
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        failBecause(std::strerror(errno));
         return NoRiffFile;
+    }
     // The path may have been replaced meanwhile.
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        failBecause("replaced by something other than a regular file while being opened");
         return NoRiffFile;
     }
     if (++m_handle == NoRiffFile)
@@ -125,15 +155,25 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
         end = std::min(end, std::uint64_t{parent->dwDataOffset} + parent->cksize);
     }
 
+    const std::uint64_t start = position;
+    unsigned passedOver = 0;
+    // Says what was looked for, where, and where and why the walk stopped.
+    const auto notFound = [&](const std::string &why) {
+        const std::string wanted = search == DescendSearch::FindRiff
+                                       ? "a \"RIFF\" chunk of form " + quoted(chunk.fccType)
+                                       : "a " + quoted(chunk.ckid) + " chunk";
+        return failBecause("no " + wanted + " at offsets " + std::to_string(start) + " to " + std::to_string(end) +
+                           " (" + std::to_string(passedOver) + " chunks passed over); " + why);
+    };
     while (position + ChunkHeaderBytes <= end) {
         const std::uint8_t *const header = file->bytesAt(position, ChunkHeaderBytes);
         if (header == nullptr)
-            return false;
+            return notFound("reading the chunk header at offset " + std::to_string(position) + " failed");
         const FourCC id = fourCCAt(header);
         const std::uint32_t size = readLittleEndian<std::uint32_t>({header + 4, 4});
         const std::uint64_t dataOffset = position + ChunkHeaderBytes;
         if (dataOffset > std::numeric_limits<std::uint32_t>::max())
-            return false;
+            return notFound("the walk passed the 4 GiB a RIFF offset can name");
 
         if (search == DescendSearch::FindRiff && id == RiffId && dataOffset + FormTypeBytes <= end) {
             const std::uint8_t *const formType = file->bytesAt(dataOffset, FormTypeBytes);
@@ -149,8 +189,14 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
             return true;
         }
         position = dataOffset + paddedSize(size);
+        ++passedOver;
+        if (position > end)
+            return notFound("the last, " + quoted(id) + " at offset " + std::to_string(dataOffset - ChunkHeaderBytes) +
+                            ", declares " + std::to_string(size) + " bytes, past the end");
     }
-    return false;
+    return notFound(position == end ? "the walk reached the end"
+                                    : "the " + std::to_string(end - position) + " bytes left at offset " +
+                                          std::to_string(position) + " hold no chunk header");
 }
 
 long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination)
@@ -159,8 +205,14 @@ long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination
     if (file == nullptr)
         return -1;
     const long done = readAt(file->descriptor, file->position, destination);
-    if (done < 0)
+    if (done < 0) {
+        failBecause("reading at offset " + std::to_string(file->position) + ": " + std::strerror(errno));
         return -1;
+    }
+    if (done == 0)
+        failBecause("a read of " + std::to_string(destination.size()) + " bytes at offset " +
+                    std::to_string(file->position) + " found the end of the file (" + std::to_string(file->size) +
+                    " bytes)");
     file->position += static_cast<std::uint64_t>(done);
     return done;
 }
@@ -172,7 +224,10 @@ bool RiffFileReader::ascend(RiffHandle handle, const ChunkInfo &chunk)
         return false;
     const std::uint64_t after = chunk.dwDataOffset + paddedSize(chunk.cksize);
     if (after > file->size)
-        return false;
+        return failBecause("the " + quoted(chunk.ckid) + " chunk at offset " +
+                           std::to_string(chunk.dwDataOffset - ChunkHeaderBytes) + " declares " +
+                           std::to_string(chunk.cksize) + " bytes, past the end of the file (" +
+                           std::to_string(file->size) + " bytes)");
     file->position = after;
     return true;
 }
@@ -183,6 +238,8 @@ bool RiffFileReader::close(RiffHandle handle)
     if (file == nullptr)
         return false;
     const bool closed = ::close(file->descriptor) == 0;
+    if (!closed)
+        failBecause(std::string("closing: ") + std::strerror(errno));
     m_file = OpenFile{};
     return closed;
 }

@@ -6,6 +6,7 @@
 #include "sound/RiffFileService.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace reelmark {
@@ -26,6 +27,7 @@ public:
     long read(RiffHandle file, std::span<std::uint8_t> destination) override;
     bool ascend(RiffHandle file, const ChunkInfo &chunk) override;
     bool close(RiffHandle file) override;
+    std::string failureCause() const override { return m_failureCause; }
 
 private:
     struct OpenFile {
@@ -42,11 +44,15 @@ private:
     };
 
     OpenFile *find(RiffHandle file);
+    // Notes why an operation failed; returns false for the caller to return.
+    bool failBecause(std::string cause);
 
     OpenFile m_file; // descriptor -1 while no file is open
     // The open file's handle, else the last one given. Each open gives the
     // next, so a closed file's handle is never taken for another.
     RiffHandle m_handle = NoRiffFile;
+    std::string m_path; // of the open file, else the last one opened
+    std::string m_failureCause;
 };
 
 } // namespace reelmark

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "services/DiagnosticLog.h"
 #include "services/EventPump.h"
 #include "services/MessageSink.h"
 #include "sound/RiffFileService.h"
@@ -19,15 +20,18 @@
 namespace reelmark {
 
 // Loads a RIFF WAVE file into memory and plays it on the output device,
-// reporting every failure through `messages`. The program makes one for the
+// reporting every failure through `messages` and its cause (the file's walk,
+// the device's error) through `diagnostics`. The program makes one for the
 // whole run, from collaborators that outlive it:
 //
 //     RiffFileReader files;
 //     AlsaWaveOut device;
-//     WavePlayer player(files, device, messageSink, eventPump);
+//     WavePlayer player(files, device, messageSink, eventPump, soundLog);
 //
-// While PlayWave waits for the device, LoadWave and PlayWave called from an
-// event handler return at once (LoadWave with false) and show nothing.
+// PlayWave lets the window handle its events while the device opens and
+// while it plays. Meanwhile LoadWave and PlayWave called from an event
+// handler return at once (LoadWave with false) and show nothing, and
+// stopPlayback gives up the open or ends the sound, silently.
 class WavePlayer final : public WinSound {
 public:
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
@@ -40,7 +44,8 @@ public:
     static constexpr std::uint32_t MaxWaveDataBytes = 64U << 20U;
 #endif
 
-    WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events);
+    WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events,
+               DiagnosticLog &diagnostics = silentLog());
     WavePlayer(const WavePlayer &) = delete;
     WavePlayer &operator=(const WavePlayer &) = delete;
 
@@ -62,6 +67,12 @@ public:
     }
 
 private:
+    static DiagnosticLog &silentLog();
+
+    // Shows a failure's message box, its cause written to the diagnostic log first.
+    void fail(const char *text, const char *title, MessageStyle style, const std::string &cause);
+    // The device's open, with the window's events handled while it goes on.
+    bool openDevice();
     // Runs a load from the RIFF form search on, with the file open.
     bool loadFromOpenFile(RiffHandle file);
     void closeDevice();
@@ -71,6 +82,7 @@ private:
     WaveOutDevice &m_device;
     MessageSink &m_messages;
     EventPump &m_events;
+    DiagnosticLog &m_diagnostics;
 
     std::vector<std::uint8_t> WaveData;
     WaveOutHandle hWaveOut = 0;
@@ -82,8 +94,11 @@ private:
     // Set while LoadWave or PlayWave runs: PlayWave turns the event loop while
     // it waits, and a handler reaching the player then must not start another.
     bool m_busy = false;
-    // Set while PlayWave waits for the device: only then has stopPlayback a sound to stop.
+    // Set while PlayWave waits for the device to open or to play: only then
+    // has stopPlayback something to stop.
     bool m_waiting = false;
+    // Set by stopPlayback: a give-up open is then no failure to show.
+    bool m_stopped = false;
 };
 
 } // namespace reelmark
