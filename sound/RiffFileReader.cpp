@@ -159,11 +159,10 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
     unsigned passedOver = 0;
     // Says what was looked for, where, and where and why the walk stopped.
     const auto notFound = [&](const std::string &why) {
-        const std::string wanted = search == DescendSearch::FindRiff
-                                       ? "a \"RIFF\" chunk of form " + quoted(chunk.fccType)
-                                       : "a " + quoted(chunk.ckid) + " chunk";
+        const std::string wanted = search == DescendSearch::FindRiff ? "\"RIFF\" chunk of form " + quoted(chunk.fccType)
+                                                                     : quoted(chunk.ckid) + " chunk";
         return failBecause("no " + wanted + " at offsets " + std::to_string(start) + " to " + std::to_string(end) +
-                           " (" + std::to_string(passedOver) + " chunks passed over); " + why);
+                           "; chunks passed over: " + std::to_string(passedOver) + "; " + why);
     };
     while (position + ChunkHeaderBytes <= end) {
         const std::uint8_t *const header = file->bytesAt(position, ChunkHeaderBytes);
@@ -211,8 +210,8 @@ long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination
     }
     if (done == 0)
         failBecause("a read of " + std::to_string(destination.size()) + " bytes at offset " +
-                    std::to_string(file->position) + " found the end of the file (" + std::to_string(file->size) +
-                    " bytes)");
+                    std::to_string(file->position) + " got none" +
+                    (file->position >= file->size ? " (the file ends there)" : ""));
     file->position += static_cast<std::uint64_t>(done);
     return done;
 }

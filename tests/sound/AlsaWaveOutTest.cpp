@@ -5,6 +5,7 @@
 #include "CallLog.h"
 #include "ForwardingWaveOutDevice.h"
 #include "PacedFifoReader.h"
+#include "RecordingDiagnosticLog.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 #include "TempDirectory.h"
@@ -83,7 +84,8 @@ protected:
     DoneWatch device{alsa};
     RecordingMessageSink messages{log};
     ScriptedEventPump events{log};
-    WavePlayer player{files, device, messages, events};
+    RecordingDiagnosticLog diagnostics;
+    WavePlayer player{files, device, messages, events, diagnostics};
 };
 
 TEST_F(AlsaDefaultDevice, playsTheWinSoundToTheEndAndReturnsAfterTheDoneBit)
@@ -142,9 +144,15 @@ TEST_F(AlsaDefaultDevice, aDeviceThatCannotOpenFailsQuietly)
     testing::internal::CaptureStderr();
 
     EXPECT_FALSE(alsa.queryFormat(format));
+    const std::string queryCause = alsa.takeFailureCause();
     EXPECT_FALSE(openAndWait(alsa, handle, format));
+    const std::string openCause = alsa.takeFailureCause();
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // The device, the format asked for, the failing call and ALSA's error.
+    EXPECT_EQ(queryCause, "default (S16_LE, 1 channel, 44100 Hz): snd_pcm_open: No such file or directory");
+    EXPECT_EQ(openCause, queryCause);
+    EXPECT_EQ(alsa.takeFailureCause(), "") << "taken once";
 }
 
 TEST_F(AlsaDefaultDevice, refusesRecordsThatDescribeNoWholeSamples)
@@ -495,6 +503,9 @@ TEST_F(AlsaFifoWithoutReader, theOpenFailsAfterAboutTwoSecondsWhileTheWindowHand
     const Clock::duration took = Clock::now() - start;
 
     EXPECT_EQ(log, CallLog{"box Stop: Unable to Open Wave Device [Wave Error]"});
+    EXPECT_EQ(diagnostics.lines,
+              std::vector<std::string>{"Wave Error: \"Unable to Open Wave Device\" because default (S16_LE, 1 channel, "
+                                       "44100 Hz): no answer within 2 s; its thread is left waiting inside ALSA"});
     EXPECT_GT(took, milliseconds(1500));
     EXPECT_LT(took, milliseconds(3000));
     EXPECT_GT(pumps, 10) << "the window's events waited for the device";
