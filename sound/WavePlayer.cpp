@@ -40,12 +40,13 @@ std::string orUnknown(std::string cause)
 } // namespace
 
 WavePlayer::WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events,
-                       DiagnosticLog &diagnostics)
+                       DiagnosticLog &diagnostics, std::uint32_t maxWaveDataBytes)
     : m_files(files)
     , m_device(device)
     , m_messages(messages)
     , m_events(events)
     , m_diagnostics(diagnostics)
+    , m_maxWaveDataBytes(maxWaveDataBytes)
 {
 }
 
@@ -62,6 +63,12 @@ void WavePlayer::fail(const char *text, const char *title, MessageStyle style, c
     m_messages.showMessage(text, title, style);
 }
 
+void WavePlayer::failOnFile(const char *text)
+{
+    // The file service puts its cause into words only when asked.
+    fail(text, RiffFileError, MessageStyle::Stop, m_diagnostics.enabled() ? m_files.failureCause() : std::string());
+}
+
 bool WavePlayer::LoadWave(std::string FileName)
 {
     if (m_busy)
@@ -70,7 +77,7 @@ bool WavePlayer::LoadWave(std::string FileName)
 
     const RiffHandle file = m_files.open(FileName);
     if (file == NoRiffFile) {
-        fail("Couldn't open file.", RiffFileError, MessageStyle::Stop, m_files.failureCause());
+        failOnFile("Couldn't open file.");
         return false;
     }
     const bool result = loadFromOpenFile(file);
@@ -84,21 +91,21 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     ChunkInfo waveForm;
     waveForm.fccType = makeFourCC("WAVE");
     if (!m_files.descend(file, waveForm, nullptr, DescendSearch::FindRiff)) {
-        fail("Couldn't find WAVE parent chunk.", RiffFileError, MessageStyle::Stop, m_files.failureCause());
+        failOnFile("Couldn't find WAVE parent chunk.");
         return false;
     }
 
     ChunkInfo subChunk;
     subChunk.ckid = makeFourCC("fmt ");
     if (!m_files.descend(file, subChunk, &waveForm, DescendSearch::FindChunk)) {
-        fail("Couldn't find fmt chunk.", RiffFileError, MessageStyle::Stop, m_files.failureCause());
+        failOnFile("Couldn't find fmt chunk.");
         return false;
     }
 
     // A longer "fmt " chunk (extended formats) gives its first 16 bytes.
     const std::size_t formatBytes = std::min<std::size_t>(subChunk.cksize, WaveFormat.size());
     if (m_files.read(file, std::span(WaveFormat).first(formatBytes)) <= 0) {
-        fail("Couldn't read wave format record.", RiffFileError, MessageStyle::Stop, m_files.failureCause());
+        failOnFile("Couldn't read wave format record.");
         return false;
     }
 
@@ -108,13 +115,13 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     }
 
     if (!m_files.ascend(file, subChunk)) {
-        fail("Couldn't ascend from fmt chunk.", RiffFileError, MessageStyle::Stop, m_files.failureCause());
+        failOnFile("Couldn't ascend from fmt chunk.");
         return false;
     }
 
     subChunk.ckid = makeFourCC("data");
     if (!m_files.descend(file, subChunk, &waveForm, DescendSearch::FindChunk)) {
-        fail("Couldn't find data chunk.", RiffFileError, MessageStyle::Stop, m_files.failureCause());
+        failOnFile("Couldn't find data chunk.");
         return false;
     }
 
@@ -124,9 +131,9 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     std::vector<std::uint8_t>().swap(WaveData); // frees the memory, not only the elements
     long bytesRead = 0;
     std::string cause;
-    if (subChunk.cksize > MaxWaveDataBytes) {
+    if (subChunk.cksize > m_maxWaveDataBytes) {
         cause = "the \"data\" chunk declares " + std::to_string(subChunk.cksize) + " bytes, more than the " +
-                std::to_string(MaxWaveDataBytes) + " a sound may have";
+                std::to_string(m_maxWaveDataBytes) + " a sound may have";
     } else {
         try {
             WaveData = std::vector<std::uint8_t>(subChunk.cksize);
@@ -136,8 +143,10 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
         }
     }
     if (bytesRead <= 0) {
-        fail("Couldn't read wave data.", RiffFileError, MessageStyle::Stop,
-             cause.empty() ? m_files.failureCause() : cause);
+        if (cause.empty())
+            failOnFile("Couldn't read wave data.");
+        else
+            fail("Couldn't read wave data.", RiffFileError, MessageStyle::Stop, cause);
         return false;
     }
 

@@ -34,18 +34,15 @@ namespace reelmark {
 // stopPlayback gives up the open or ends the sound, silently.
 class WavePlayer final : public WinSound {
 public:
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-    // Fuzzed inputs soon declare the largest size allowed, and zeroing that
-    // much at every load would slow the fuzzer tenfold.
-    static constexpr std::uint32_t MaxWaveDataBytes = 4U << 20U;
-#else
     // A "data" chunk larger than this is refused as unreadable: 64 MiB is over
     // six minutes of 48 kHz 16-bit stereo, far above any game sound.
     static constexpr std::uint32_t MaxWaveDataBytes = 64U << 20U;
-#endif
 
+    // `maxWaveDataBytes` may lower the limit on samples: a fuzzer's inputs soon
+    // declare sizes near it, and zeroing 64 MiB at such loads would slow it
+    // manyfold.
     WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events,
-               DiagnosticLog &diagnostics = silentLog());
+               DiagnosticLog &diagnostics = silentLog(), std::uint32_t maxWaveDataBytes = MaxWaveDataBytes);
     WavePlayer(const WavePlayer &) = delete;
     WavePlayer &operator=(const WavePlayer &) = delete;
 
@@ -53,24 +50,17 @@ public:
     void PlayWave() override;
     void stopPlayback() override;
 
-    const std::vector<std::uint8_t> &waveData() const
-    {
-        return WaveData;
-    }
-    const WaveFormatRecord &waveFormat() const
-    {
-        return WaveFormat;
-    }
-    const WaveHeader &waveHeader() const
-    {
-        return WaveHdr;
-    }
+    const std::vector<std::uint8_t> &waveData() const { return WaveData; }
+    const WaveFormatRecord &waveFormat() const { return WaveFormat; }
+    const WaveHeader &waveHeader() const { return WaveHdr; }
 
 private:
     static DiagnosticLog &silentLog();
 
     // Shows a failure's message box, its cause written to the diagnostic log first.
     void fail(const char *text, const char *title, MessageStyle style, const std::string &cause);
+    // The same for a "RIFF File Error", with the file service's cause.
+    void failOnFile(const char *text);
     // The device's open, with the window's events handled while it goes on.
     bool openDevice();
     // Runs a load from the RIFF form search on, with the file open.
@@ -83,6 +73,7 @@ private:
     MessageSink &m_messages;
     EventPump &m_events;
     DiagnosticLog &m_diagnostics;
+    const std::uint32_t m_maxWaveDataBytes;
 
     std::vector<std::uint8_t> WaveData;
     WaveOutHandle hWaveOut = 0;

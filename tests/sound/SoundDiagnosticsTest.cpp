@@ -81,41 +81,77 @@ TEST_P(SoundDiagnostics, eachFailureWritesItsCauseWhenTheLogIsOnAndNothingWhenOf
 // take 12 bytes, a chunk header 8, a PCM format record 16, and the broken
 // files' samples 130.
 const std::vector<FailureCase> failureCases = {
-    {"missingFile", "", {}, false,
+    {"missingFile",
+     "",
+     {},
+     false,
      "RIFF File Error: \"Couldn't open file.\" because <path>: No such file or directory"},
-    {"notRiff", "not-riff", {}, false,
+    {"notRiff",
+     "not-riff",
+     {},
+     false,
      "RIFF File Error: \"Couldn't find WAVE parent chunk.\" because <path>: no \"RIFF\" chunk of form \"WAVE\" at "
      "offsets 0 to 32; chunks passed over: 1; the last, \"This\" at offset 0, declares 544434464 bytes, past the end"},
-    {"noFmt", "no-fmt", {}, false,
+    {"noFmt",
+     "no-fmt",
+     {},
+     false,
      "RIFF File Error: \"Couldn't find fmt chunk.\" because <path>: no \"fmt \" chunk at offsets 12 to 150; chunks "
      "passed over: 1; the walk reached the end"},
-    {"fmtEmpty", "fmt-empty", {}, false,
+    {"fmtEmpty",
+     "fmt-empty",
+     {},
+     false,
      "RIFF File Error: \"Couldn't read wave format record.\" because <path>: a read of 0 bytes at offset 20 got none"},
-    {"formatRefused", "second", {"query"}, false,
+    {"formatRefused",
+     "second",
+     {"query"},
+     false,
      "Wave Data Error: \"Format not supported by Wave device.\" because fake query failed"},
-    {"fmtRunsPastTheEnd", "fmt-runs-past-end", {}, false,
+    {"fmtRunsPastTheEnd",
+     "fmt-runs-past-end",
+     {},
+     false,
      "RIFF File Error: \"Couldn't ascend from fmt chunk.\" because <path>: the \"fmt \" chunk at offset 12 declares "
      "256 bytes, past the end of the file (36 bytes)"},
-    {"dataBeforeFmt", "data-before-fmt", {}, false,
+    {"dataBeforeFmt",
+     "data-before-fmt",
+     {},
+     false,
      "RIFF File Error: \"Couldn't find data chunk.\" because <path>: no \"data\" chunk at offsets 174 to 174; chunks "
      "passed over: 0; the walk reached the end"},
-    {"dataEmpty", "data-empty", {}, false,
+    {"dataEmpty",
+     "data-empty",
+     {},
+     false,
      "RIFF File Error: \"Couldn't read wave data.\" because <path>: a read of 0 bytes at offset 44 got none (the file "
      "ends there)"},
     {"openFails", "second", {"open"}, true, "Wave Error: \"Unable to Open Wave Device\" because fake open failed"},
-    {"openFailsLater", "second", {"opened"}, true,
+    {"openFailsLater",
+     "second",
+     {"opened"},
+     true,
      "Wave Error: \"Unable to Open Wave Device\" because fake opened failed"},
-    {"prepareFails", "second", {"prepare"}, true,
+    {"prepareFails",
+     "second",
+     {"prepare"},
+     true,
      "Wave Error: \"Unable to Prepare Wave Header\" because fake prepare failed"},
-    {"writeFails", "second", {"write"}, true, "Wave Error: the sound did not play to its end because fake write failed"},
-    {"unprepareFails", "second", {"unprepare"}, true,
+    {"writeFails",
+     "second",
+     {"write"},
+     true,
+     "Wave Error: the sound did not play to its end because fake write failed"},
+    {"unprepareFails",
+     "second",
+     {"unprepare"},
+     true,
      "Wave Error: \"Unable to Unprepare Wave Header\" because fake unprepare failed"},
-    {"closeFails", "second", {"close"}, true,
-     "Wave Error: \"Unable to Close Wave Device\" because fake close failed"},
+    {"closeFails", "second", {"close"}, true, "Wave Error: \"Unable to Close Wave Device\" because fake close failed"},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryFailure, SoundDiagnostics, testing::Combine(testing::ValuesIn(failureCases), testing::Bool()),
-                         [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(EveryFailure, SoundDiagnostics,
+                         testing::Combine(testing::ValuesIn(failureCases), testing::Bool()), [](const auto &info) {
                              return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_logOn" : "_logOff");
                          });
 
@@ -133,7 +169,7 @@ TEST(SoundDiagnosticsOfLimits, aDataChunkTooLargeToHoldSaysHowLargeItIs)
     ASSERT_FALSE(player.LoadWave(directory.write("big.wav", waveFixture("data-too-large"))));
 
     ASSERT_EQ(diagnostics.lines.size(), 1U);
-    const std::string declared = std::to_string(WavePlayer::MaxWaveDataBytes + 1ULL);
+    const std::string declared = "67108865"; // 64 MiB and one byte
     EXPECT_NE(diagnostics.lines[0].find("\"Couldn't read wave data.\" because the \"data\" chunk declares " + declared +
                                         " bytes, more than the"),
               std::string::npos)

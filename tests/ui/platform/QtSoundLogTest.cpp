@@ -45,8 +45,9 @@ void expectTheLine(const QList<CapturedMessage> &messages)
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].type, QtDebugMsg);
     QCOMPARE(messages[0].category, QStringLiteral("reelmark.sound"));
-    QCOMPARE(messages[0].text,
-             QStringLiteral("Wave Error: \"Unable to Open Wave Device\" because default: snd_pcm_open: Connection refused"));
+    QCOMPARE(
+        messages[0].text,
+        QStringLiteral("Wave Error: \"Unable to Open Wave Device\" because default: snd_pcm_open: Connection refused"));
 }
 
 } // namespace
