@@ -11,6 +11,7 @@
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
+#include "ui/platform/QtSoundLog.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     reelmark::QtEventPump events;
     reelmark::RiffFileReader files;
     reelmark::AlsaWaveOut device;
-    reelmark::WavePlayer winSound(files, device, messages, events);
+    reelmark::QtSoundLog soundLog;
+    reelmark::WavePlayer winSound(files, device, messages, events, soundLog);
     reelmark::SteadyHandClock handClock;
     reelmark::FrmMain window(random, winSound, messages, handClock, reelmark::WinSoundPath());
     window.show();

@@ -18,10 +18,16 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include <pthread.h>
+#include <signal.h>
 
 namespace reelmark {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr const char *DefaultDevice = "default";
 constexpr unsigned BufferMicroseconds = 100'000;
@@ -30,91 +36,212 @@ constexpr int MaxRecoveriesInARow = 3;
 // The longest the playback thread waits on the device before it looks at the
 // stop flag again.
 constexpr int WaitMilliseconds = 10;
-// How long stop() waits for the playback thread; one stuck inside ALSA (a
-// device that stopped taking samples) is then left to finish on its own.
+// How long stop() and close() wait for the device's thread; one stuck inside
+// ALSA (a device that stopped taking samples) is then left to finish alone.
 constexpr auto StopWaitLimit = std::chrono::milliseconds(200);
+// How long an open or a format query may take before it counts as failed: a
+// plugin that waits for a reader or a server that does not answer.
+constexpr auto OpenWaitLimit = std::chrono::seconds(2);
 // What a device may add to its buffer as latency of its own (a sound server's
 // graph): a larger reported delay is not believed.
 constexpr long long MaxLatencyMicroseconds = 1'000'000;
 
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
+// Starts `work` on a thread that blocks SIGPIPE from its first instruction:
+// the signal a write to a pipe without a reader raises is sent to the writing
+// thread, so it stays pending there and the write fails with EPIPE.
+template <typename Work>
+std::thread startDeviceThread(Work work)
+{
+    sigset_t pipe;
+    sigset_t previous;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+    try {
+        std::thread thread(std::move(work));
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        return thread;
+    } catch (...) {
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        throw;
+    }
+}
+
+std::string describe(const AlsaFormat &format)
+{
+    const char *const name = snd_pcm_format_name(format.format);
+    return std::string(DefaultDevice) + " (" + (name != nullptr ? name : "?") + ", " + std::to_string(format.channels) +
+           (format.channels == 1 ? " channel, " : " channels, ") + std::to_string(format.rate) + " Hz)";
+}
+
+std::string describe(const WaveFormatRecord &record)
+{
+    const WaveFormatFields fields = decodeWaveFormat(record);
+    return "a format record ALSA has no format for (tag " + std::to_string(fields.formatTag) + ", " +
+           std::to_string(fields.channels) + " channels, " + std::to_string(fields.samplesPerSecond) + " Hz, " +
+           std::to_string(fields.bitsPerSample) + " bits, block align " + std::to_string(fields.blockAlign) + ")";
+}
+
+std::string failedCall(const char *call, int error)
+{
+    return std::string(call) + ": " + snd_strerror(error);
+}
+
 struct HwParamsDeleter {
     void operator()(snd_pcm_hw_params_t *params) const { snd_pcm_hw_params_free(params); }
 };
 using HwParams = std::unique_ptr<snd_pcm_hw_params_t, HwParamsDeleter>;
 
-HwParams allocateHwParams()
-{
-    snd_pcm_hw_params_t *params = nullptr;
-    if (snd_pcm_hw_params_malloc(&params) < 0)
-        return nullptr;
-    return HwParams(params);
-}
-
 // Narrows the device's configuration space to exactly this format, without
-// applying it.
-bool restrictTo(snd_pcm_t *pcm, snd_pcm_hw_params_t *params, const AlsaFormat &format)
+// applying it. The failing call and its error, or empty.
+std::string restrictTo(snd_pcm_t *pcm, snd_pcm_hw_params_t *params, const AlsaFormat &format)
 {
-    return snd_pcm_hw_params_any(pcm, params) >= 0 &&
-           snd_pcm_hw_params_set_access(pcm, params, SND_PCM_ACCESS_RW_INTERLEAVED) == 0 &&
-           snd_pcm_hw_params_set_format(pcm, params, format.format) == 0 &&
-           snd_pcm_hw_params_set_channels(pcm, params, format.channels) == 0 &&
-           snd_pcm_hw_params_set_rate(pcm, params, format.rate, 0) == 0;
+    int error = 0;
+    if ((error = snd_pcm_hw_params_any(pcm, params)) < 0)
+        return failedCall("snd_pcm_hw_params_any", error);
+    if ((error = snd_pcm_hw_params_set_access(pcm, params, SND_PCM_ACCESS_RW_INTERLEAVED)) < 0)
+        return failedCall("snd_pcm_hw_params_set_access", error);
+    if ((error = snd_pcm_hw_params_set_format(pcm, params, format.format)) < 0)
+        return failedCall("snd_pcm_hw_params_set_format", error);
+    if ((error = snd_pcm_hw_params_set_channels(pcm, params, format.channels)) < 0)
+        return failedCall("snd_pcm_hw_params_set_channels", error);
+    if ((error = snd_pcm_hw_params_set_rate(pcm, params, format.rate, 0)) < 0)
+        return failedCall("snd_pcm_hw_params_set_rate", error);
+    return {};
 }
 
 // Opened non-blocking, and kept so: no call into ALSA waits for the device
 // longer than the playback thread asks it to.
-snd_pcm_t *openDefaultDevice()
+snd_pcm_t *openDefaultDevice(std::string &failure)
 {
     snd_pcm_t *pcm = nullptr;
-    if (snd_pcm_open(&pcm, DefaultDevice, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+    if (const int error = snd_pcm_open(&pcm, DefaultDevice, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK); error < 0) {
+        failure = failedCall("snd_pcm_open", error);
         return nullptr;
+    }
     return pcm;
 }
 
-// What the device and its playback thread share. Once the device has left
-// the thread behind, the thread owns the PCM and touches no header or samples.
-struct PlaybackState {
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool finished = false;
-    bool abandoned = false;
-    WaveHeader *header = nullptr;
-    std::atomic<bool> stopRequested{false};
+HwParams allocateHwParams(std::string &failure)
+{
+    snd_pcm_hw_params_t *params = nullptr;
+    if (const int error = snd_pcm_hw_params_malloc(&params); error < 0) {
+        failure = failedCall("snd_pcm_hw_params_malloc", error);
+        return nullptr;
+    }
+    return HwParams(params);
+}
 
-    bool stopping() const { return stopRequested.load(std::memory_order_acquire); }
-};
+// Whether the device can play `format`; the cause when not.
+bool queryDevice(const AlsaFormat &format, std::string &failure)
+{
+    snd_pcm_t *const pcm = openDefaultDevice(failure);
+    if (pcm == nullptr)
+        return false;
+    const HwParams params = allocateHwParams(failure);
+    if (params)
+        failure = restrictTo(pcm, params.get(), format);
+    snd_pcm_close(pcm);
+    return params && failure.empty();
+}
 
-struct PlayRequest {
-    snd_pcm_t *pcm = nullptr;
-    const std::uint8_t *data = nullptr;
-    snd_pcm_uframes_t frames = 0;
+// The sizes the device chose for an open PCM.
+struct DeviceSizes {
     std::size_t frameBytes = 0;
     snd_pcm_uframes_t periodFrames = 0;
     snd_pcm_uframes_t bufferFrames = 0;
     unsigned rate = 0;
 };
 
+// Opens and configures the device; null with the cause on failure.
+snd_pcm_t *openAndConfigure(const AlsaFormat &format, DeviceSizes &sizes, std::string &failure)
+{
+    snd_pcm_t *const pcm = openDefaultDevice(failure);
+    if (pcm == nullptr)
+        return nullptr;
+    const HwParams params = allocateHwParams(failure);
+    if (params)
+        failure = restrictTo(pcm, params.get(), format);
+    if (params && failure.empty()) {
+        // Only preferences: the device keeps its own sizes when it cannot meet them.
+        unsigned bufferTime = BufferMicroseconds;
+        unsigned periodTime = PeriodMicroseconds;
+        snd_pcm_hw_params_set_buffer_time_near(pcm, params.get(), &bufferTime, nullptr);
+        snd_pcm_hw_params_set_period_time_near(pcm, params.get(), &periodTime, nullptr);
+        if (const int error = snd_pcm_hw_params(pcm, params.get()); error < 0)
+            failure = failedCall("snd_pcm_hw_params", error);
+    }
+    if (params && failure.empty()) {
+        int error = snd_pcm_hw_params_get_period_size(params.get(), &sizes.periodFrames, nullptr);
+        if (error >= 0)
+            error = snd_pcm_hw_params_get_buffer_size(params.get(), &sizes.bufferFrames);
+        if (error < 0)
+            failure = failedCall("snd_pcm_hw_params_get_period_size", error);
+        else if (sizes.periodFrames == 0)
+            failure = "the device chose periods of 0 frames";
+    }
+    if (!params || !failure.empty()) {
+        snd_pcm_close(pcm);
+        return nullptr;
+    }
+    sizes.frameBytes = alsaFrameBytes(format);
+    sizes.rate = format.rate;
+    return pcm;
+}
+
+// A buffer to play, as the device's thread is given it.
+struct PlayRequest {
+    const std::uint8_t *data = nullptr;
+    snd_pcm_uframes_t frames = 0;
+};
+
+// What the caller and the device's thread share. Once the caller has left the
+// thread behind, the thread touches no header or samples and ends alone.
+struct Session {
+    std::mutex mutex;
+    std::condition_variable changed;
+    OpenProgress progress = OpenProgress::Opening;
+    DeviceSizes sizes;
+    std::string failure; // why the open, the playback or the close failed
+    WaveHeader *header = nullptr;
+    PlayRequest request;
+    bool playAsked = false;
+    bool played = false;
+    bool closeAsked = false;
+    bool closed = false;
+    bool closedCleanly = false;
+    bool abandoned = false;
+    std::atomic<bool> stopRequested{false};
+
+    bool stopping() const { return stopRequested.load(std::memory_order_acquire); }
+};
+
 // Writes `count` frames from `piece`, waiting for room in bounded steps.
-// False when the device failed for good or a stop was asked for.
-bool writePiece(const PlayRequest &request, const std::uint8_t *piece, snd_pcm_uframes_t count,
-                const PlaybackState &state)
+// False when the device failed for good (the cause in `failure`) or a stop
+// was asked for.
+bool writePiece(snd_pcm_t *pcm, const DeviceSizes &sizes, const std::uint8_t *piece, snd_pcm_uframes_t count,
+                const Session &session, std::string &failure)
 {
     snd_pcm_uframes_t done = 0;
     int recoveries = 0;
     while (done < count) {
-        if (state.stopping())
+        if (session.stopping())
             return false;
-        const snd_pcm_sframes_t result = snd_pcm_writei(request.pcm, piece + done * request.frameBytes, count - done);
+        const snd_pcm_sframes_t result = snd_pcm_writei(pcm, piece + done * sizes.frameBytes, count - done);
         if (result >= 0) {
             done += static_cast<snd_pcm_uframes_t>(result);
             recoveries = 0;
         } else if (result == -EAGAIN) {
-            if (snd_pcm_wait(request.pcm, WaitMilliseconds) < 0)
+            if (snd_pcm_wait(pcm, WaitMilliseconds) < 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(WaitMilliseconds));
-        } else if (++recoveries > MaxRecoveriesInARow ||
-                   snd_pcm_recover(request.pcm, static_cast<int>(result), 1) < 0) {
+        } else if (++recoveries > MaxRecoveriesInARow) {
+            failure = failedCall("snd_pcm_writei", static_cast<int>(result));
+            return false;
+        } else if (const int error = snd_pcm_recover(pcm, static_cast<int>(result), 1); error < 0) {
+            failure = failedCall("snd_pcm_writei", static_cast<int>(result)) + ", then " +
+                      failedCall("snd_pcm_recover", error);
             return false;
         }
     }
@@ -124,107 +251,125 @@ bool writePiece(const PlayRequest &request, const std::uint8_t *piece, snd_pcm_u
 // Once every frame is handed over, the device's delay says when the last one
 // is heard. It is taken once, as a deadline: through a sound server it is an
 // estimate that need never read 0.
-void waitUntilHeard(const PlayRequest &request, const PlaybackState &state)
+void waitUntilHeard(snd_pcm_t *pcm, const DeviceSizes &sizes, const Session &session)
 {
-    snd_pcm_avail(request.pcm); // brings the device's position up to date
+    snd_pcm_avail(pcm); // brings the device's position up to date
     snd_pcm_sframes_t delay = 0;
-    if (snd_pcm_delay(request.pcm, &delay) < 0 || delay < 0)
+    if (snd_pcm_delay(pcm, &delay) < 0 || delay < 0)
         delay = 0;
     const long long microseconds =
-        std::min(static_cast<long long>(delay) * 1'000'000 / request.rate,
-                 static_cast<long long>(request.bufferFrames) * 1'000'000 / request.rate + MaxLatencyMicroseconds);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
-    while (!state.stopping()) {
-        const auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero())
+        std::min(static_cast<long long>(delay) * 1'000'000 / sizes.rate,
+                 static_cast<long long>(sizes.bufferFrames) * 1'000'000 / sizes.rate + MaxLatencyMicroseconds);
+    const auto deadline = Clock::now() + std::chrono::microseconds(microseconds);
+    while (!session.stopping()) {
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
             return;
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(WaitMilliseconds)));
+        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(WaitMilliseconds)));
     }
 }
 
-void play(const PlayRequest &request, const std::shared_ptr<PlaybackState> &state)
+void play(snd_pcm_t *pcm, const PlayRequest &request, Session &session)
 {
-    // Each piece is copied out under the lock, so once stop() has taken the
-    // lock to leave this thread behind, the caller's samples are never read.
-    std::vector<std::uint8_t> piece(request.periodFrames * request.frameBytes);
+    const DeviceSizes &sizes = session.sizes;
+    std::string failure;
     snd_pcm_uframes_t written = 0;
-    bool failed = false;
-    while (written < request.frames && !failed) {
-        const snd_pcm_uframes_t count = std::min(request.periodFrames, request.frames - written);
+    if (const int error = snd_pcm_prepare(pcm); error < 0)
+        failure = failedCall("snd_pcm_prepare", error);
+    // Each piece is copied out under the lock, so once the caller has taken
+    // the lock to leave this thread behind, its samples are never read.
+    std::vector<std::uint8_t> piece(sizes.periodFrames * sizes.frameBytes);
+    while (written < request.frames && failure.empty()) {
+        const snd_pcm_uframes_t count = std::min(sizes.periodFrames, request.frames - written);
         {
-            const std::lock_guard lock(state->mutex);
-            if (state->stopping())
+            const std::lock_guard lock(session.mutex);
+            if (session.stopping())
                 break;
-            std::memcpy(piece.data(), request.data + written * request.frameBytes, count * request.frameBytes);
+            std::memcpy(piece.data(), request.data + written * sizes.frameBytes, count * sizes.frameBytes);
         }
-        failed = !writePiece(request, piece.data(), count, *state);
-        if (!failed)
-            written += count;
+        if (!writePiece(pcm, sizes, piece.data(), count, session, failure))
+            break;
+        written += count;
     }
-    if (written == request.frames && !state->stopping()) {
-        waitUntilHeard(request, *state);
+    if (written == request.frames && !session.stopping()) {
+        waitUntilHeard(pcm, sizes, session);
         // Hands on what a plugin still holds back (the file plugin's last
         // buffer); on a non-blocking device it does not wait for the end.
-        if (!state->stopping())
-            snd_pcm_drain(request.pcm);
+        if (!session.stopping())
+            snd_pcm_drain(pcm);
     }
-    snd_pcm_drop(request.pcm);
+    snd_pcm_drop(pcm);
 
-    bool ownsPcm = false;
     {
-        const std::lock_guard lock(state->mutex);
-        state->finished = true;
-        if (state->header != nullptr)
-            state->header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
-        ownsPcm = state->abandoned;
+        const std::lock_guard lock(session.mutex);
+        session.played = true;
+        if (!failure.empty())
+            session.failure = "the sound ended after " + std::to_string(written) + " of " +
+                              std::to_string(request.frames) + " frames: " + failure;
+        if (session.header != nullptr)
+            session.header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
     }
-    state->ended.notify_all();
-    if (ownsPcm)
-        snd_pcm_close(request.pcm);
+    session.changed.notify_all();
 }
+
+// The device's thread: opens the PCM, plays what it is given, closes it.
+void runDevice(const std::shared_ptr<Session> &session, const AlsaFormat &format)
+{
+    DeviceSizes sizes;
+    std::string failure;
+    snd_pcm_t *const pcm = openAndConfigure(format, sizes, failure);
+    {
+        const std::lock_guard lock(session->mutex);
+        session->sizes = sizes;
+        session->progress = pcm != nullptr ? OpenProgress::Open : OpenProgress::Failed;
+        if (pcm == nullptr)
+            session->failure = describe(format) + ": " + failure;
+    }
+    session->changed.notify_all();
+    if (pcm == nullptr)
+        return;
+
+    std::unique_lock lock(session->mutex);
+    for (;;) {
+        session->changed.wait(lock, [&] { return session->playAsked || session->closeAsked || session->abandoned; });
+        if (!session->playAsked)
+            break;
+        session->playAsked = false;
+        const PlayRequest request = session->request;
+        lock.unlock();
+        play(pcm, request, *session);
+        lock.lock();
+    }
+    lock.unlock();
+    const int closed = snd_pcm_close(pcm);
+    lock.lock();
+    session->closed = true;
+    session->closedCleanly = closed == 0;
+    if (closed < 0)
+        session->failure = describe(format) + ": " + failedCall("snd_pcm_close", closed);
+    lock.unlock();
+    session->changed.notify_all();
+}
+
+// A format query's answer, shared with its thread.
+struct QueryAnswer {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    bool playable = false;
+    std::string failure;
+};
 
 } // namespace
 
-struct AlsaWaveOut::Playback {
-    snd_pcm_t *pcm = nullptr; // null once left to a stuck playback thread
-    std::size_t frameBytes = 0;
-    snd_pcm_uframes_t periodFrames = 0;
-    snd_pcm_uframes_t bufferFrames = 0;
-    unsigned rate = 0;
-    WaveHeader *prepared = nullptr;
+struct AlsaWaveOut::Device {
+    std::shared_ptr<Session> session;
     std::thread thread;
-    std::shared_ptr<PlaybackState> state;
-
-    // Returns within StopWaitLimit, the done bit set.
-    void stop()
-    {
-        if (!thread.joinable())
-            return;
-        state->stopRequested.store(true, std::memory_order_release);
-        std::unique_lock lock(state->mutex);
-        if (state->ended.wait_for(lock, StopWaitLimit, [this] { return state->finished; })) {
-            lock.unlock();
-            thread.join();
-            return;
-        }
-        state->abandoned = true;
-        state->header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
-        state->header = nullptr;
-        lock.unlock();
-        thread.detach();
-        pcm = nullptr;
-    }
-
-    // Whether the PCM closed cleanly; one left to a stuck thread counts as
-    // released, since that thread closes it.
-    bool release()
-    {
-        stop();
-        const bool closed = pcm == nullptr || snd_pcm_close(pcm) == 0;
-        pcm = nullptr;
-        return closed;
-    }
+    AlsaFormat format;
+    Clock::time_point openDeadline;
+    bool left = false; // the thread was left behind: nothing more is asked of it
+    WaveHeader *prepared = nullptr;
+    bool writing = false; // a buffer was handed to the thread
 };
 
 AlsaWaveOut::AlsaWaveOut()
@@ -234,134 +379,233 @@ AlsaWaveOut::AlsaWaveOut()
 
 AlsaWaveOut::~AlsaWaveOut()
 {
-    if (m_playback)
-        m_playback->release();
+    if (m_device) {
+        stop(m_handle);
+        close(m_handle);
+    }
 }
 
-AlsaWaveOut::Playback *AlsaWaveOut::find(WaveOutHandle handle)
+AlsaWaveOut::Device *AlsaWaveOut::find(WaveOutHandle handle)
 {
-    return m_playback && handle == m_handle ? m_playback.get() : nullptr;
+    return m_device && handle == m_handle ? m_device.get() : nullptr;
+}
+
+void AlsaWaveOut::leaveBehind()
+{
+    m_device->left = true;
+    Session &session = *m_device->session;
+    {
+        const std::lock_guard lock(session.mutex);
+        session.abandoned = true;
+        session.stopRequested.store(true, std::memory_order_release);
+        if (session.header != nullptr)
+            session.header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
+        session.header = nullptr;
+    }
+    session.changed.notify_all();
+    m_device->thread.detach();
 }
 
 bool AlsaWaveOut::queryFormat(const WaveFormatRecord &format)
 {
     const std::optional<AlsaFormat> alsaFormat = alsaFormatOf(format);
-    if (!alsaFormat)
+    if (!alsaFormat) {
+        m_failureCause = describe(format);
         return false;
-    snd_pcm_t *const pcm = openDefaultDevice();
-    if (pcm == nullptr)
+    }
+    auto answer = std::make_shared<QueryAnswer>();
+    std::thread thread;
+    try {
+        thread = startDeviceThread([answer, format = *alsaFormat] {
+            std::string failure;
+            const bool playable = queryDevice(format, failure);
+            {
+                const std::lock_guard lock(answer->mutex);
+                answer->done = true;
+                answer->playable = playable;
+                answer->failure = std::move(failure);
+            }
+            answer->answered.notify_all();
+        });
+    } catch (const std::system_error &error) {
+        m_failureCause = std::string("cannot start a thread for the device: ") + error.what();
         return false;
-    const HwParams params = allocateHwParams();
-    const bool playable = params && restrictTo(pcm, params.get(), *alsaFormat);
-    snd_pcm_close(pcm);
+    }
+    std::unique_lock lock(answer->mutex);
+    if (!answer->answered.wait_for(lock, OpenWaitLimit, [&answer] { return answer->done; })) {
+        lock.unlock();
+        thread.detach();
+        m_failureCause = describe(*alsaFormat) + ": no answer within 2 s";
+        return false;
+    }
+    const bool playable = answer->playable;
+    if (!playable)
+        m_failureCause = describe(*alsaFormat) + ": " + answer->failure;
+    lock.unlock();
+    thread.join();
     return playable;
 }
 
 bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
 {
-    if (m_playback)
+    if (m_device) {
+        m_failureCause = "the device is already open";
         return false;
+    }
     const std::optional<AlsaFormat> alsaFormat = alsaFormatOf(format);
-    if (!alsaFormat || alsaFrameBytes(*alsaFormat) == 0)
-        return false;
-    snd_pcm_t *const pcm = openDefaultDevice();
-    if (pcm == nullptr)
-        return false;
-    const HwParams params = allocateHwParams();
-    bool configured = params && restrictTo(pcm, params.get(), *alsaFormat);
-    if (configured) {
-        // Only preferences: the device keeps its own sizes when it cannot meet them.
-        unsigned bufferTime = BufferMicroseconds;
-        unsigned periodTime = PeriodMicroseconds;
-        snd_pcm_hw_params_set_buffer_time_near(pcm, params.get(), &bufferTime, nullptr);
-        snd_pcm_hw_params_set_period_time_near(pcm, params.get(), &periodTime, nullptr);
-        configured = snd_pcm_hw_params(pcm, params.get()) == 0;
-    }
-    snd_pcm_uframes_t periodFrames = 0;
-    snd_pcm_uframes_t bufferFrames = 0;
-    if (configured)
-        configured = snd_pcm_hw_params_get_period_size(params.get(), &periodFrames, nullptr) == 0 &&
-                     snd_pcm_hw_params_get_buffer_size(params.get(), &bufferFrames) == 0 && periodFrames > 0;
-    if (!configured) {
-        snd_pcm_close(pcm);
+    if (!alsaFormat || alsaFrameBytes(*alsaFormat) == 0) {
+        m_failureCause = describe(format);
         return false;
     }
-
-    auto playback = std::make_unique<Playback>();
-    playback->pcm = pcm;
-    playback->frameBytes = alsaFrameBytes(*alsaFormat);
-    playback->periodFrames = periodFrames;
-    playback->bufferFrames = bufferFrames;
-    playback->rate = alsaFormat->rate;
+    auto device = std::make_unique<Device>();
+    device->session = std::make_shared<Session>();
+    device->format = *alsaFormat;
+    try {
+        device->thread =
+            startDeviceThread([session = device->session, format = *alsaFormat] { runDevice(session, format); });
+    } catch (const std::system_error &error) {
+        m_failureCause = std::string("cannot start a thread for the device: ") + error.what();
+        return false;
+    }
+    device->openDeadline = Clock::now() + OpenWaitLimit;
     if (++m_handle == 0)
         ++m_handle;
-    m_playback = std::move(playback);
+    m_device = std::move(device);
     handle = m_handle;
     return true;
 }
 
+OpenProgress AlsaWaveOut::openProgress(WaveOutHandle handle)
+{
+    Device *const device = find(handle);
+    if (device == nullptr)
+        return OpenProgress::Failed;
+    if (device->left) {
+        m_device.reset();
+        return OpenProgress::Failed;
+    }
+    std::unique_lock lock(device->session->mutex);
+    const OpenProgress progress = device->session->progress;
+    if (progress == OpenProgress::Opening && Clock::now() >= device->openDeadline) {
+        lock.unlock();
+        m_failureCause = describe(device->format) + ": no answer within 2 s; its thread is left waiting inside ALSA";
+        leaveBehind();
+        m_device.reset();
+        return OpenProgress::Failed;
+    }
+    if (progress == OpenProgress::Failed) {
+        m_failureCause = device->session->failure;
+        lock.unlock();
+        device->thread.join(); // it ends right after saying so
+        m_device.reset();
+    }
+    return progress;
+}
+
 bool AlsaWaveOut::prepareHeader(WaveOutHandle handle, WaveHeader &header)
 {
-    Playback *const playback = find(handle);
-    if (playback == nullptr || playback->prepared != nullptr || header.data == nullptr)
+    Device *const device = find(handle);
+    if (device == nullptr || device->left || device->prepared != nullptr || header.data == nullptr)
         return false;
-    playback->prepared = &header;
+    const std::lock_guard lock(device->session->mutex);
+    if (device->session->progress != OpenProgress::Open)
+        return false;
+    device->prepared = &header;
     return true;
 }
 
 bool AlsaWaveOut::write(WaveOutHandle handle, WaveHeader &header)
 {
-    Playback *const playback = find(handle);
-    if (playback == nullptr || playback->pcm == nullptr || playback->prepared != &header || playback->thread.joinable())
+    Device *const device = find(handle);
+    if (device == nullptr || device->left || device->prepared != &header || device->writing)
         return false;
-    if (snd_pcm_prepare(playback->pcm) < 0)
-        return false;
-    const PlayRequest request{playback->pcm,
-                              header.data,
-                              header.bufferLength / playback->frameBytes,
-                              playback->frameBytes,
-                              playback->periodFrames,
-                              playback->bufferFrames,
-                              playback->rate};
-    auto state = std::make_shared<PlaybackState>();
-    state->header = &header;
-    try {
-        playback->thread = std::thread(play, request, state);
-    } catch (const std::system_error &) {
-        return false;
+    Session &session = *device->session;
+    {
+        const std::lock_guard lock(session.mutex);
+        session.header = &header;
+        session.request = PlayRequest{header.data, header.bufferLength / session.sizes.frameBytes};
+        session.playAsked = true;
     }
-    playback->state = std::move(state);
+    session.changed.notify_all();
+    device->writing = true;
     return true;
 }
 
 bool AlsaWaveOut::unprepareHeader(WaveOutHandle handle, WaveHeader &header)
 {
-    Playback *const playback = find(handle);
-    if (playback == nullptr || playback->prepared != &header)
+    Device *const device = find(handle);
+    if (device == nullptr || device->prepared != &header)
         return false;
-    if (playback->thread.joinable()) {
+    if (device->writing) {
         if (!header.isDone())
             return false;
-        playback->thread.join();
+        const std::lock_guard lock(device->session->mutex);
+        device->session->header = nullptr;
+        device->writing = false;
     }
-    playback->prepared = nullptr;
+    device->prepared = nullptr;
     return true;
 }
 
 bool AlsaWaveOut::close(WaveOutHandle handle)
 {
-    Playback *const playback = find(handle);
-    if (playback == nullptr)
+    Device *const device = find(handle);
+    if (device == nullptr)
         return false;
-    const bool closed = playback->release();
-    m_playback.reset();
-    return closed;
+    stop(handle);
+    if (device->left) {
+        m_device.reset(); // its thread closes the PCM when it can
+        return true;
+    }
+    Session &session = *device->session;
+    std::unique_lock lock(session.mutex);
+    session.closeAsked = true;
+    session.changed.notify_all();
+    if (!session.changed.wait_for(lock, StopWaitLimit, [&session] { return session.closed; })) {
+        lock.unlock();
+        leaveBehind();
+        m_device.reset();
+        return true;
+    }
+    const bool cleanly = session.closedCleanly;
+    if (!cleanly)
+        m_failureCause = session.failure;
+    lock.unlock();
+    device->thread.join();
+    m_device.reset();
+    return cleanly;
 }
 
 void AlsaWaveOut::stop(WaveOutHandle handle)
 {
-    if (Playback *const playback = find(handle))
-        playback->stop();
+    Device *const device = find(handle);
+    if (device == nullptr || device->left)
+        return;
+    Session &session = *device->session;
+    std::unique_lock lock(session.mutex);
+    if (session.progress == OpenProgress::Opening) {
+        lock.unlock();
+        m_failureCause = describe(device->format) + ": given up while opening, as playback was stopped";
+        leaveBehind(); // openProgress then says Failed
+        return;
+    }
+    if (!device->writing || session.played)
+        return;
+    session.stopRequested.store(true, std::memory_order_release);
+    if (!session.changed.wait_for(lock, StopWaitLimit, [&session] { return session.played; })) {
+        lock.unlock();
+        leaveBehind();
+    }
+}
+
+std::string AlsaWaveOut::takeFailureCause()
+{
+    if (m_device && m_device->session) {
+        const std::lock_guard lock(m_device->session->mutex);
+        if (!m_device->session->failure.empty() && m_failureCause.empty())
+            m_failureCause = std::exchange(m_device->session->failure, {});
+    }
+    return std::exchange(m_failureCause, {});
 }
 
 } // namespace reelmark

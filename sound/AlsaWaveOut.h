@@ -6,17 +6,23 @@
 #include "sound/WaveOutDevice.h"
 
 #include <memory>
+#include <string>
 
 namespace reelmark {
 
 // WaveOutDevice on ALSA's "default" PCM, a sound card or a sound server's
-// plugin alike. A written buffer plays on a thread of its own that never
-// blocks on the device for long, and its done bit is set when the device says
-// the last frame has been heard, or when the device fails. stop() and close()
-// return within a fraction of a second whatever the device does: a playback
-// stuck inside ALSA is left to end on its own. ALSA's own error printing is
-// silenced for the whole process: failures reach the caller only as results.
-// An open fails while the device is open.
+// plugin alike. Every call into ALSA for a PCM runs on a thread of its own,
+// never on the caller's: an open lasts as long as the device takes (a plugin
+// may wait for a reader or a server), and counts as failed when it has not
+// answered within about two seconds. A written buffer plays on the open's
+// thread, and its done bit is set when the device says the last frame has
+// been heard, or when the device fails. stop() and close() return within a
+// fraction of a second whatever the device does: a thread stuck inside ALSA
+// is left to end on its own. Those threads block SIGPIPE, so a plugin's write
+// to a pipe whose reader has gone fails with EPIPE instead of ending the
+// process. ALSA's own error printing is silenced for the whole process:
+// failures reach the caller as results, and their causes through
+// takeFailureCause(). An open fails while the device is open.
 class AlsaWaveOut final : public WaveOutDevice {
 public:
     AlsaWaveOut();
@@ -27,21 +33,26 @@ public:
 
     bool queryFormat(const WaveFormatRecord &format) override;
     bool open(WaveOutHandle &handle, const WaveFormatRecord &format) override;
+    OpenProgress openProgress(WaveOutHandle handle) override;
     bool prepareHeader(WaveOutHandle handle, WaveHeader &header) override;
     bool write(WaveOutHandle handle, WaveHeader &header) override;
     bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override;
     bool close(WaveOutHandle handle) override;
     void stop(WaveOutHandle handle) override;
+    std::string takeFailureCause() override;
 
 private:
-    struct Playback;
+    struct Device;
 
-    Playback *find(WaveOutHandle handle);
+    Device *find(WaveOutHandle handle);
+    // Leaves the device's thread to end on its own and forgets the device.
+    void leaveBehind();
 
-    std::unique_ptr<Playback> m_playback; // null while the device is closed
+    std::unique_ptr<Device> m_device; // null while the device is closed
     // The open device's handle, else the last one given. Each open gives the
     // next, so a closed device's handle is never taken for another.
     WaveOutHandle m_handle = 0;
+    std::string m_failureCause;
 };
 
 } // namespace reelmark

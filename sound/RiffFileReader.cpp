@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -55,6 +56,14 @@ FourCC fourCCAt(const std::uint8_t *bytes)
             static_cast<char>(bytes[3])};
 }
 
+std::string quoted(const FourCC &code)
+{
+    std::string text = "\"";
+    for (const char c : code)
+        text += c >= 0x20 && c < 0x7F ? c : '?';
+    return text + '"';
+}
+
 bool hasFormType(const ChunkInfo &chunk)
 {
     return chunk.ckid == RiffId || chunk.ckid == ListId;
@@ -70,7 +79,56 @@ RiffFileReader::~RiffFileReader()
 
 RiffFileReader::OpenFile *RiffFileReader::find(RiffHandle file)
 {
-    return m_file.descriptor >= 0 && file == m_handle ? &m_file : nullptr;
+    if (m_file.descriptor >= 0 && file == m_handle)
+        return &m_file;
+    failBecause({.kind = FailureKind::NoSuchHandle, .handle = file});
+    return nullptr;
+}
+
+bool RiffFileReader::failBecause(const Failure &failure)
+{
+    m_failure = failure;
+    return false;
+}
+
+std::string RiffFileReader::failureCause() const
+{
+    const Failure &f = m_failure;
+    const auto number = [](std::uint64_t value) { return std::to_string(value); };
+    std::string cause = m_path + ": ";
+    switch (f.kind) {
+    case FailureKind::None: return {};
+    case FailureKind::NoSuchHandle: return "no file is open under handle " + number(f.handle);
+    case FailureKind::AlreadyOpen: return cause + "cannot be opened while another file is open";
+    case FailureKind::OpenError: return cause + std::strerror(f.error);
+    case FailureKind::NotRegularFile: return cause + "not a regular file";
+    case FailureKind::ReplacedOnOpen: return cause + "replaced by something other than a regular file while opened";
+    case FailureKind::ReadError: return cause + "reading at offset " + number(f.offset) + ": " + std::strerror(f.error);
+    case FailureKind::ReadNothing:
+        return cause + "a read of " + number(f.size) + " bytes at offset " + number(f.offset) + " got none" +
+               (f.offset >= f.fileSize ? " (the file ends there)" : "");
+    case FailureKind::AscendPastEnd:
+        return cause + "the " + quoted(f.seen) + " chunk at offset " + number(f.offset) + " declares " +
+               number(f.size) + " bytes, past the end of the file (" + number(f.fileSize) + " bytes)";
+    case FailureKind::CloseError: return cause + "closing: " + std::strerror(f.error);
+    case FailureKind::NotFound: break;
+    }
+    cause += "no " +
+             (f.search == DescendSearch::FindRiff ? "\"RIFF\" chunk of form " + quoted(f.wanted)
+                                                  : quoted(f.wanted) + " chunk") +
+             " at offsets " + number(f.from) + " to " + number(f.to) + "; chunks passed over: " + number(f.passedOver) +
+             "; ";
+    switch (f.walkEnd) {
+    case WalkEnd::ReachedEnd: return cause + "the walk reached the end";
+    case WalkEnd::HeaderUnreadable: return cause + "reading the chunk header at offset " + number(f.offset) + " failed";
+    case WalkEnd::OffsetLimit: return cause + "the walk passed the 4 GiB a RIFF offset can name";
+    case WalkEnd::ChunkPastEnd:
+        return cause + "the last, " + quoted(f.seen) + " at offset " + number(f.offset) + ", declares " +
+               number(f.size) + " bytes, past the end";
+    case WalkEnd::LeftoverBytes:
+        return cause + "the " + number(f.size) + " bytes left at offset " + number(f.offset) + " hold no chunk header";
+    }
+    return cause;
 }
 
 const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std::size_t count)
@@ -89,19 +147,31 @@ const std::uint8_t *RiffFileReader::OpenFile::bytesAt(std::uint64_t offset, std:
 
 RiffHandle RiffFileReader::open(const std::string &path)
 {
-    if (m_file.descriptor >= 0)
+    if (m_file.descriptor >= 0) {
+        failBecause({.kind = FailureKind::AlreadyOpen});
         return NoRiffFile;
+    }
+    m_path = path;
     // Only regular files are opened, and without waiting: opening a FIFO
     // would wait for a writer, and a device file may act on being opened.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(path.c_str(), &status) != 0) {
+        failBecause({.kind = FailureKind::OpenError, .error = errno});
         return NoRiffFile;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failBecause({.kind = FailureKind::NotRegularFile});
+        return NoRiffFile;
+    }
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        failBecause({.kind = FailureKind::OpenError, .error = errno});
         return NoRiffFile;
+    }
     // The path may have been replaced meanwhile.
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        failBecause({.kind = FailureKind::ReplacedOnOpen});
         return NoRiffFile;
     }
     if (++m_handle == NoRiffFile)
@@ -125,15 +195,27 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
         end = std::min(end, std::uint64_t{parent->dwDataOffset} + parent->cksize);
     }
 
+    // Says what was looked for, where, and where and why the walk stopped.
+    Failure failure{.kind = FailureKind::NotFound,
+                    .search = search,
+                    .wanted = search == DescendSearch::FindRiff ? chunk.fccType : chunk.ckid,
+                    .from = position,
+                    .to = end};
+    const auto notFound = [&](WalkEnd walkEnd) {
+        failure.walkEnd = walkEnd;
+        return failBecause(failure);
+    };
     while (position + ChunkHeaderBytes <= end) {
         const std::uint8_t *const header = file->bytesAt(position, ChunkHeaderBytes);
-        if (header == nullptr)
-            return false;
+        if (header == nullptr) {
+            failure.offset = position;
+            return notFound(WalkEnd::HeaderUnreadable);
+        }
         const FourCC id = fourCCAt(header);
         const std::uint32_t size = readLittleEndian<std::uint32_t>({header + 4, 4});
         const std::uint64_t dataOffset = position + ChunkHeaderBytes;
         if (dataOffset > std::numeric_limits<std::uint32_t>::max())
-            return false;
+            return notFound(WalkEnd::OffsetLimit);
 
         if (search == DescendSearch::FindRiff && id == RiffId && dataOffset + FormTypeBytes <= end) {
             const std::uint8_t *const formType = file->bytesAt(dataOffset, FormTypeBytes);
@@ -149,8 +231,19 @@ bool RiffFileReader::descend(RiffHandle handle, ChunkInfo &chunk, const ChunkInf
             return true;
         }
         position = dataOffset + paddedSize(size);
+        ++failure.passedOver;
+        if (position > end) {
+            failure.seen = id;
+            failure.offset = dataOffset - ChunkHeaderBytes;
+            failure.size = size;
+            return notFound(WalkEnd::ChunkPastEnd);
+        }
     }
-    return false;
+    if (position == end)
+        return notFound(WalkEnd::ReachedEnd);
+    failure.offset = position;
+    failure.size = end - position;
+    return notFound(WalkEnd::LeftoverBytes);
 }
 
 long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination)
@@ -159,8 +252,15 @@ long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination
     if (file == nullptr)
         return -1;
     const long done = readAt(file->descriptor, file->position, destination);
-    if (done < 0)
+    if (done < 0) {
+        failBecause({.kind = FailureKind::ReadError, .error = errno, .offset = file->position});
         return -1;
+    }
+    if (done == 0)
+        failBecause({.kind = FailureKind::ReadNothing,
+                     .offset = file->position,
+                     .size = destination.size(),
+                     .fileSize = file->size});
     file->position += static_cast<std::uint64_t>(done);
     return done;
 }
@@ -172,7 +272,11 @@ bool RiffFileReader::ascend(RiffHandle handle, const ChunkInfo &chunk)
         return false;
     const std::uint64_t after = chunk.dwDataOffset + paddedSize(chunk.cksize);
     if (after > file->size)
-        return false;
+        return failBecause({.kind = FailureKind::AscendPastEnd,
+                            .seen = chunk.ckid,
+                            .offset = chunk.dwDataOffset - ChunkHeaderBytes,
+                            .size = chunk.cksize,
+                            .fileSize = file->size});
     file->position = after;
     return true;
 }
@@ -183,6 +287,8 @@ bool RiffFileReader::close(RiffHandle handle)
     if (file == nullptr)
         return false;
     const bool closed = ::close(file->descriptor) == 0;
+    if (!closed)
+        failBecause({.kind = FailureKind::CloseError, .error = errno});
     m_file = OpenFile{};
     return closed;
 }

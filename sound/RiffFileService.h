@@ -45,6 +45,10 @@ public:
     virtual bool ascend(RiffHandle file, const ChunkInfo &chunk) = 0;
 
     virtual bool close(RiffHandle file) = 0;
+
+    // Why the last failed operation failed, with the offsets of the walk, for
+    // the diagnostic log; empty when the service cannot say.
+    virtual std::string failureCause() const { return {}; }
 };
 
 } // namespace reelmark

@@ -31,14 +31,42 @@ private:
     bool &m_busy;
 };
 
+// Says the device gave no cause rather than writing an empty one.
+std::string orUnknown(std::string cause)
+{
+    return cause.empty() ? "no cause given" : cause;
+}
+
 } // namespace
 
-WavePlayer::WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events)
+WavePlayer::WavePlayer(RiffFileService &files, WaveOutDevice &device, MessageSink &messages, EventPump &events,
+                       DiagnosticLog &diagnostics, std::uint32_t maxWaveDataBytes)
     : m_files(files)
     , m_device(device)
     , m_messages(messages)
     , m_events(events)
+    , m_diagnostics(diagnostics)
+    , m_maxWaveDataBytes(maxWaveDataBytes)
 {
+}
+
+DiagnosticLog &WavePlayer::silentLog()
+{
+    static SilentLog log;
+    return log;
+}
+
+void WavePlayer::fail(const char *text, const char *title, MessageStyle style, const std::string &cause)
+{
+    if (m_diagnostics.enabled())
+        m_diagnostics.write(std::string(title) + ": \"" + text + "\" because " + orUnknown(cause));
+    m_messages.showMessage(text, title, style);
+}
+
+void WavePlayer::failOnFile(const char *text)
+{
+    // The file service puts its cause into words only when asked.
+    fail(text, RiffFileError, MessageStyle::Stop, m_diagnostics.enabled() ? m_files.failureCause() : std::string());
 }
 
 bool WavePlayer::LoadWave(std::string FileName)
@@ -49,7 +77,7 @@ bool WavePlayer::LoadWave(std::string FileName)
 
     const RiffHandle file = m_files.open(FileName);
     if (file == NoRiffFile) {
-        m_messages.showMessage("Couldn't open file.", RiffFileError, MessageStyle::Stop);
+        failOnFile("Couldn't open file.");
         return false;
     }
     const bool result = loadFromOpenFile(file);
@@ -63,37 +91,37 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     ChunkInfo waveForm;
     waveForm.fccType = makeFourCC("WAVE");
     if (!m_files.descend(file, waveForm, nullptr, DescendSearch::FindRiff)) {
-        m_messages.showMessage("Couldn't find WAVE parent chunk.", RiffFileError, MessageStyle::Stop);
+        failOnFile("Couldn't find WAVE parent chunk.");
         return false;
     }
 
     ChunkInfo subChunk;
     subChunk.ckid = makeFourCC("fmt ");
     if (!m_files.descend(file, subChunk, &waveForm, DescendSearch::FindChunk)) {
-        m_messages.showMessage("Couldn't find fmt chunk.", RiffFileError, MessageStyle::Stop);
+        failOnFile("Couldn't find fmt chunk.");
         return false;
     }
 
     // A longer "fmt " chunk (extended formats) gives its first 16 bytes.
     const std::size_t formatBytes = std::min<std::size_t>(subChunk.cksize, WaveFormat.size());
     if (m_files.read(file, std::span(WaveFormat).first(formatBytes)) <= 0) {
-        m_messages.showMessage("Couldn't read wave format record.", RiffFileError, MessageStyle::Stop);
+        failOnFile("Couldn't read wave format record.");
         return false;
     }
 
     if (!m_device.queryFormat(WaveFormat)) {
-        m_messages.showMessage("Format not supported by Wave device.", WaveDataError, MessageStyle::Stop);
+        fail("Format not supported by Wave device.", WaveDataError, MessageStyle::Stop, m_device.takeFailureCause());
         return false;
     }
 
     if (!m_files.ascend(file, subChunk)) {
-        m_messages.showMessage("Couldn't ascend from fmt chunk.", RiffFileError, MessageStyle::Stop);
+        failOnFile("Couldn't ascend from fmt chunk.");
         return false;
     }
 
     subChunk.ckid = makeFourCC("data");
     if (!m_files.descend(file, subChunk, &waveForm, DescendSearch::FindChunk)) {
-        m_messages.showMessage("Couldn't find data chunk.", RiffFileError, MessageStyle::Stop);
+        failOnFile("Couldn't find data chunk.");
         return false;
     }
 
@@ -102,16 +130,23 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     m_headerDescribesWaveData = false;
     std::vector<std::uint8_t>().swap(WaveData); // frees the memory, not only the elements
     long bytesRead = 0;
-    if (subChunk.cksize <= MaxWaveDataBytes) {
+    std::string cause;
+    if (subChunk.cksize > m_maxWaveDataBytes) {
+        cause = "the \"data\" chunk declares " + std::to_string(subChunk.cksize) + " bytes, more than the " +
+                std::to_string(m_maxWaveDataBytes) + " a sound may have";
+    } else {
         try {
             WaveData = std::vector<std::uint8_t>(subChunk.cksize);
             bytesRead = m_files.read(file, WaveData);
         } catch (const std::bad_alloc &) {
-            bytesRead = 0;
+            cause = "no memory for " + std::to_string(subChunk.cksize) + " bytes of samples";
         }
     }
     if (bytesRead <= 0) {
-        m_messages.showMessage("Couldn't read wave data.", RiffFileError, MessageStyle::Stop);
+        if (cause.empty())
+            failOnFile("Couldn't read wave data.");
+        else
+            fail("Couldn't read wave data.", RiffFileError, MessageStyle::Stop, cause);
         return false;
     }
 
@@ -136,14 +171,21 @@ void WavePlayer::PlayWave()
         return;
     }
 
-    if (!m_device.open(hWaveOut, WaveFormat)) {
-        m_messages.showMessage("Unable to Open Wave Device", WaveError, MessageStyle::Stop);
+    m_stopped = false;
+    if (!openDevice()) {
+        const std::string cause = m_device.takeFailureCause();
+        if (m_stopped) {
+            if (m_diagnostics.enabled())
+                m_diagnostics.write("Wave Error: the open was given up, since playback was stopped");
+        } else {
+            fail("Unable to Open Wave Device", WaveError, MessageStyle::Stop, cause);
+        }
         releaseWaveData();
         return;
     }
 
     if (!m_device.prepareHeader(hWaveOut, WaveHdr)) {
-        m_messages.showMessage("Unable to Prepare Wave Header", WaveError, MessageStyle::Plain);
+        fail("Unable to Prepare Wave Header", WaveError, MessageStyle::Plain, m_device.takeFailureCause());
         closeDevice();
         releaseWaveData();
         return;
@@ -155,24 +197,44 @@ void WavePlayer::PlayWave()
             m_events.processPendingEvents();
         m_waiting = false;
     }
+    // A buffer that was not queued, or a sound that ended early, shows no
+    // message; the log still says why.
+    if (const std::string cause = m_device.takeFailureCause(); !cause.empty() && m_diagnostics.enabled())
+        m_diagnostics.write("Wave Error: the sound did not play to its end because " + cause);
 
     if (!m_device.unprepareHeader(hWaveOut, WaveHdr))
-        m_messages.showMessage("Unable to Unprepare Wave Header", WaveError, MessageStyle::Stop);
+        fail("Unable to Unprepare Wave Header", WaveError, MessageStyle::Stop, m_device.takeFailureCause());
     WaveHdr.flags.store(0, std::memory_order_relaxed);
     closeDevice();
     releaseWaveData();
 }
 
+bool WavePlayer::openDevice()
+{
+    if (!m_device.open(hWaveOut, WaveFormat))
+        return false;
+    m_waiting = true;
+    OpenProgress progress = m_device.openProgress(hWaveOut);
+    while (progress == OpenProgress::Opening) {
+        m_events.processPendingEvents();
+        progress = m_device.openProgress(hWaveOut);
+    }
+    m_waiting = false;
+    return progress == OpenProgress::Open;
+}
+
 void WavePlayer::stopPlayback()
 {
-    if (m_waiting)
+    if (m_waiting) {
+        m_stopped = true;
         m_device.stop(hWaveOut);
+    }
 }
 
 void WavePlayer::closeDevice()
 {
     if (!m_device.close(hWaveOut))
-        m_messages.showMessage("Unable to Close Wave Device", WaveError, MessageStyle::Stop);
+        fail("Unable to Close Wave Device", WaveError, MessageStyle::Stop, m_device.takeFailureCause());
 }
 
 void WavePlayer::releaseWaveData()

@@ -60,6 +60,13 @@ std::string wavePluginOverNull(const std::filesystem::path &output)
     return filePlugin(output, "wav");
 }
 
+std::string sixteenBitConverterOverFile(const std::filesystem::path &output)
+{
+    return "pcm.!default {\n  type linear\n  slave {\n    pcm {\n      type file\n      slave.pcm \"null\"\n      file "
+           "\"" +
+           output.string() + "\"\n      format \"raw\"\n    }\n    format S16_LE\n  }\n}";
+}
+
 std::string linearPluginOverNull(const std::string &sampleFormat)
 {
     return "pcm.!default {\n  type linear\n  slave {\n    pcm \"null\"\n    format " + sampleFormat + "\n  }\n}";

@@ -26,6 +26,11 @@ std::string filePluginOverNull(const std::filesystem::path &output);
 // channel count and rate that ALSA was opened with.
 std::string wavePluginOverNull(const std::filesystem::path &output);
 
+// Integer samples converted to signed 16-bit, then written raw to `output`
+// as the file plugin over the null device does: what was written shows how
+// ALSA was told to read the samples, which a copy of the bytes cannot.
+std::string sixteenBitConverterOverFile(const std::filesystem::path &output);
+
 // A device that takes one sample format only, over the null device.
 std::string linearPluginOverNull(const std::string &sampleFormat);
 

@@ -5,6 +5,7 @@
 #include "CallLog.h"
 #include "ForwardingWaveOutDevice.h"
 #include "PacedFifoReader.h"
+#include "RecordingDiagnosticLog.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 #include "TempDirectory.h"
@@ -20,6 +21,10 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace reelmark {
 namespace {
@@ -45,6 +50,20 @@ public:
     bool doneAtUnprepare = false;
 };
 
+// Opens `device` and waits for the open to end, as PlayWave does without
+// the window's events: whether the device is open.
+bool openAndWait(WaveOutDevice &device, WaveOutHandle &handle, const WaveFormatRecord &format)
+{
+    if (!device.open(handle, format))
+        return false;
+    OpenProgress progress = device.openProgress(handle);
+    while (progress == OpenProgress::Opening) {
+        std::this_thread::yield();
+        progress = device.openProgress(handle);
+    }
+    return progress == OpenProgress::Open;
+}
+
 class AlsaDefaultDevice : public testing::Test {
 protected:
     void TearDown() override { forgetAlsaConfiguration(); }
@@ -65,7 +84,8 @@ protected:
     DoneWatch device{alsa};
     RecordingMessageSink messages{log};
     ScriptedEventPump events{log};
-    WavePlayer player{files, device, messages, events};
+    RecordingDiagnosticLog diagnostics;
+    WavePlayer player{files, device, messages, events, diagnostics};
 };
 
 TEST_F(AlsaDefaultDevice, playsTheWinSoundToTheEndAndReturnsAfterTheDoneBit)
@@ -124,9 +144,15 @@ TEST_F(AlsaDefaultDevice, aDeviceThatCannotOpenFailsQuietly)
     testing::internal::CaptureStderr();
 
     EXPECT_FALSE(alsa.queryFormat(format));
-    EXPECT_FALSE(alsa.open(handle, format));
+    const std::string queryCause = alsa.takeFailureCause();
+    EXPECT_FALSE(openAndWait(alsa, handle, format));
+    const std::string openCause = alsa.takeFailureCause();
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // The device, the format asked for, the failing call and ALSA's error.
+    EXPECT_EQ(queryCause, "default (S16_LE, 1 channel, 44100 Hz): snd_pcm_open: No such file or directory");
+    EXPECT_EQ(openCause, queryCause);
+    EXPECT_EQ(alsa.takeFailureCause(), "") << "taken once";
 }
 
 TEST_F(AlsaDefaultDevice, refusesRecordsThatDescribeNoWholeSamples)
@@ -157,7 +183,7 @@ TEST_F(AlsaDefaultDevice, stopAndTheDestructorEndPlaybackAndSetTheDoneBit)
     stopped.data = samples.data();
     stopped.bufferLength = static_cast<std::uint32_t>(samples.size());
     WaveOutHandle handle = 0;
-    ASSERT_TRUE(alsa.open(handle, format));
+    ASSERT_TRUE(openAndWait(alsa, handle, format));
     ASSERT_TRUE(alsa.prepareHeader(handle, stopped));
     ASSERT_TRUE(alsa.write(handle, stopped));
     alsa.stop(handle);
@@ -170,7 +196,7 @@ TEST_F(AlsaDefaultDevice, stopAndTheDestructorEndPlaybackAndSetTheDoneBit)
     abandoned.bufferLength = static_cast<std::uint32_t>(samples.size());
     {
         AlsaWaveOut shortLived;
-        ASSERT_TRUE(shortLived.open(handle, format));
+        ASSERT_TRUE(openAndWait(shortLived, handle, format));
         ASSERT_TRUE(shortLived.prepareHeader(handle, abandoned));
         ASSERT_TRUE(shortLived.write(handle, abandoned));
     }
@@ -187,7 +213,7 @@ TEST_F(AlsaDefaultDevice, aHeaderIsPlayedOnlyWhenPreparedOnAnOpenDevice)
     WaveOutHandle handle = 0;
 
     EXPECT_FALSE(alsa.write(handle, header)) << "not open";
-    ASSERT_TRUE(alsa.open(handle, encodeWaveFormat(FirstFormat)));
+    ASSERT_TRUE(openAndWait(alsa, handle, encodeWaveFormat(FirstFormat)));
     EXPECT_FALSE(alsa.write(handle, header)) << "not prepared";
     EXPECT_FALSE(alsa.unprepareHeader(handle, header)) << "not prepared";
     ASSERT_TRUE(alsa.prepareHeader(handle, header));
@@ -205,15 +231,15 @@ TEST_F(AlsaDefaultDevice, isOpenOnceAtATimeAndEachOpenGivesANewHandle)
     route(filePluginOverNull(output));
     const WaveFormatRecord format = encodeWaveFormat(FirstFormat);
     WaveOutHandle first = 0;
-    ASSERT_TRUE(alsa.open(first, format));
+    ASSERT_TRUE(openAndWait(alsa, first, format));
     EXPECT_NE(first, 0U);
     WaveOutHandle again = 0;
-    EXPECT_FALSE(alsa.open(again, format)) << "while open";
+    EXPECT_FALSE(openAndWait(alsa, again, format)) << "while open";
     EXPECT_EQ(again, 0U);
 
     ASSERT_TRUE(alsa.close(first));
     WaveOutHandle second = 0;
-    ASSERT_TRUE(alsa.open(second, format));
+    ASSERT_TRUE(openAndWait(alsa, second, format));
     EXPECT_NE(second, 0U);
     EXPECT_NE(second, first);
     EXPECT_FALSE(alsa.close(first)) << "the closed handle names nothing";
@@ -311,9 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, AlsaPlaysEachFormat,
 // is (b - 128) * 256.
 TEST_F(AlsaDefaultDevice, eightBitSamplesAreTakenAsUnsigned)
 {
-    route("pcm.!default {\n  type linear\n  slave {\n    pcm {\n      type file\n      slave.pcm \"null\"\n      file "
-          "\"" +
-          output.string() + "\"\n      format \"raw\"\n    }\n    format S16_LE\n  }\n}");
+    route(sixteenBitConverterOverFile(output));
     const Bytes samples = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFE, 0xFF, 0x40};
     const WaveFormatFields unsigned8{WaveFormatPcm, 1, 8000, 8000, 1, 8};
     events.logCalls = false;
@@ -324,6 +348,25 @@ TEST_F(AlsaDefaultDevice, eightBitSamplesAreTakenAsUnsigned)
 
     EXPECT_EQ(played(),
               (Bytes{0x00, 0x80, 0x00, 0x81, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x7E, 0x00, 0x7F, 0x00, 0xC0}));
+}
+
+// The file plugin's header records 24 bits whether ALSA was told of packed
+// 3-byte samples or of 24 bits in a 4-byte container, and it copies the bytes
+// either way; converted to 16 bits they differ. A packed little-endian sample
+// b0 b1 b2 keeps its top two bytes: b1 b2.
+TEST_F(AlsaDefaultDevice, twentyFourBitSamplesAreTakenAsPackedThreeByteSamples)
+{
+    route(sixteenBitConverterOverFile(output));
+    const Bytes samples = {0x00, 0x34, 0x12, 0xFF, 0xCD, 0xAB, 0x80, 0x00, 0x80, 0x11, 0x22, 0x33};
+    const WaveFormatFields packed24{WaveFormatPcm, 1, 8000, 24000, 3, 24};
+    events.logCalls = false;
+    ASSERT_TRUE(player.LoadWave(
+        directory.write("s24.wav", riffForm("WAVE", {chunk("fmt ", formatBody(packed24)), chunk("data", samples)}))));
+
+    player.PlayWave();
+
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    EXPECT_EQ(played(), (Bytes{0x34, 0x12, 0xCD, 0xAB, 0x00, 0x80, 0x22, 0x33}));
 }
 
 using Clock = std::chrono::steady_clock;
@@ -400,6 +443,103 @@ TEST_F(AlsaPacedDevice, stopPlaybackReturnsPromptlyWhenTheDeviceHasStoppedTaking
     RecordProperty("stopMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - stoppedAt).count()));
     EXPECT_EQ(log, CallLog{}) << "no message";
+}
+
+// A recorder reading the device's FIFO quits a quarter of a second into a
+// second-long sound. The plugin's next write finds no reader, which raises
+// SIGPIPE: left to its default action that ends the process, and this test
+// with it. It must end the sound as any failed write does.
+TEST_F(AlsaPacedDevice, aReaderThatLeavesMidSoundEndsTheSoundAndNotTheProgram)
+{
+    ASSERT_TRUE(player.LoadWave(soundFile(sampleBytes(BytesPerSecond, 16))));
+    events.onPump = [this](int) {
+        if (fifo.bytesRead() >= BytesPerSecond / 4)
+            fifo.leave();
+    };
+
+    const Clock::time_point start = Clock::now();
+    player.PlayWave();
+    const Clock::duration took = Clock::now() - start;
+
+    EXPECT_TRUE(fifo.left());
+    EXPECT_LT(took, milliseconds(1000 + 500)) << "the sound did not end when the device went";
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    EXPECT_EQ(player.waveData(), Bytes{0}) << "the samples were released";
+}
+
+// ALSA's file plugin writing into a FIFO that nobody reads: opening the FIFO
+// for writing waits for a reader, inside snd_pcm_hw_params.
+class AlsaFifoWithoutReader : public AlsaDefaultDevice {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        route(filePluginOverNull(fifo));
+        events.logCalls = false;
+    }
+
+    // A reader comes at last, so that a thread left waiting for one goes on
+    // and ends before the test does.
+    void TearDown() override
+    {
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        std::this_thread::sleep_for(milliseconds(100));
+        if (reader >= 0)
+            ::close(reader);
+        AlsaDefaultDevice::TearDown();
+    }
+
+    const std::filesystem::path fifo = directory.path() / "nobody-reads.fifo";
+};
+
+TEST_F(AlsaFifoWithoutReader, theOpenFailsAfterAboutTwoSecondsWhileTheWindowHandlesItsEvents)
+{
+    ASSERT_TRUE(player.LoadWave(REELMARK_WIN_SOUND_FILE));
+    int pumps = 0;
+    events.onPump = [&pumps](int) { ++pumps; };
+
+    const Clock::time_point start = Clock::now();
+    player.PlayWave();
+    const Clock::duration took = Clock::now() - start;
+
+    EXPECT_EQ(log, CallLog{"box Stop: Unable to Open Wave Device [Wave Error]"});
+    EXPECT_EQ(diagnostics.lines,
+              std::vector<std::string>{"Wave Error: \"Unable to Open Wave Device\" because default (S16_LE, 1 channel, "
+                                       "44100 Hz): no answer within 2 s; its thread is left waiting inside ALSA"});
+    EXPECT_GT(took, milliseconds(1500));
+    EXPECT_LT(took, milliseconds(3000));
+    EXPECT_GT(pumps, 10) << "the window's events waited for the device";
+    EXPECT_EQ(player.waveData(), Bytes{0});
+}
+
+// Quit while the device opens: PlayWave returns at once, with no message, and
+// the program ends with status 0 although a thread still waits inside ALSA.
+TEST_F(AlsaFifoWithoutReader, quitWhileTheDeviceOpensReturnsPromptlyAndTheProgramExitsWithZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!player.LoadWave(REELMARK_WIN_SOUND_FILE))
+                std::exit(2);
+            const Clock::time_point start = Clock::now();
+            Clock::time_point quitAt{};
+            events.onPump = [&](int) {
+                if (quitAt == Clock::time_point{} && Clock::now() - start > milliseconds(200)) {
+                    quitAt = Clock::now();
+                    player.stopPlayback();
+                }
+            };
+            player.PlayWave();
+            const Clock::duration afterQuit = Clock::now() - quitAt;
+            if (quitAt == Clock::time_point{})
+                std::exit(3);
+            if (afterQuit > milliseconds(500))
+                std::exit(4);
+            if (!log.empty())
+                std::exit(5);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

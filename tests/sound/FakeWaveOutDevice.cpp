@@ -3,6 +3,8 @@
 
 #include "FakeWaveOutDevice.h"
 
+#include <utility>
+
 namespace reelmark {
 
 FakeWaveOutDevice::FakeWaveOutDevice(CallLog &log)
@@ -13,7 +15,10 @@ FakeWaveOutDevice::FakeWaveOutDevice(CallLog &log)
 bool FakeWaveOutDevice::record(const std::string &operation, WaveOutHandle handle)
 {
     m_log.push_back("device." + operation + (handle == OpenedHandle ? "" : " (wrong handle)"));
-    return !failing.contains(operation);
+    if (!failing.contains(operation))
+        return true;
+    m_failureCause = "fake " + operation + " failed";
+    return false;
 }
 
 bool FakeWaveOutDevice::queryFormat(const WaveFormatRecord &format)
@@ -28,7 +33,24 @@ bool FakeWaveOutDevice::open(WaveOutHandle &handle, const WaveFormatRecord &form
     if (!record("open", OpenedHandle))
         return false;
     handle = OpenedHandle;
+    m_looksLeft = openingLooks;
+    m_openGivenUp = false;
     return true;
+}
+
+OpenProgress FakeWaveOutDevice::openProgress(WaveOutHandle)
+{
+    if (m_openGivenUp)
+        return OpenProgress::Failed;
+    if (m_looksLeft > 0) {
+        --m_looksLeft;
+        return OpenProgress::Opening;
+    }
+    if (failing.contains("opened")) {
+        m_failureCause = "fake opened failed";
+        return OpenProgress::Failed;
+    }
+    return OpenProgress::Open;
 }
 
 bool FakeWaveOutDevice::prepareHeader(WaveOutHandle handle, WaveHeader &)
@@ -61,7 +83,14 @@ bool FakeWaveOutDevice::close(WaveOutHandle handle)
 void FakeWaveOutDevice::stop(WaveOutHandle handle)
 {
     record("stop", handle);
+    if (m_looksLeft > 0)
+        m_openGivenUp = true;
     finishPlaying();
+}
+
+std::string FakeWaveOutDevice::takeFailureCause()
+{
+    return std::exchange(m_failureCause, {});
 }
 
 void FakeWaveOutDevice::finishPlaying()

@@ -18,6 +18,7 @@ public:
 
     bool queryFormat(const WaveFormatRecord &format) override { return m_device.queryFormat(format); }
     bool open(WaveOutHandle &handle, const WaveFormatRecord &format) override { return m_device.open(handle, format); }
+    OpenProgress openProgress(WaveOutHandle handle) override { return m_device.openProgress(handle); }
     bool prepareHeader(WaveOutHandle handle, WaveHeader &header) override
     {
         return m_device.prepareHeader(handle, header);
@@ -29,6 +30,7 @@ public:
     }
     bool close(WaveOutHandle handle) override { return m_device.close(handle); }
     void stop(WaveOutHandle handle) override { m_device.stop(handle); }
+    std::string takeFailureCause() override { return m_device.takeFailureCause(); }
 
 private:
     WaveOutDevice &m_device;

@@ -41,7 +41,8 @@ PacedFifoReader::~PacedFifoReader()
 {
     m_finishing = true;
     m_thread.join();
-    ::close(m_descriptor);
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 Bytes PacedFifoReader::received() const
@@ -65,6 +66,12 @@ void PacedFifoReader::run()
     bool writerSeen = false;
     std::uint8_t buffer[65536];
     for (;;) {
+        if (m_leaving) {
+            ::close(m_descriptor);
+            m_descriptor = -1;
+            m_left = true;
+            return;
+        }
         const Clock::time_point now = Clock::now();
         if (m_finishing && finishStart == Clock::time_point{})
             finishStart = now;

@@ -19,6 +19,7 @@ namespace reelmark {
 // only a page, so little is ahead of the reader. stall() makes it stop
 // reading, as a device that hangs; a stall ends by itself after
 // `stallLimit`, so that a writer stuck on it cannot keep a test from ending.
+// leave() closes the reading end for good, as a recorder that quits.
 class PacedFifoReader {
 public:
     PacedFifoReader(std::filesystem::path path, std::size_t bytesPerSecond,
@@ -36,6 +37,8 @@ public:
     Bytes received() const;
     void stall();
     bool stalled() const { return m_stalled.load(); }
+    void leave() { m_leaving = true; }
+    bool left() const { return m_left.load(); }
 
 private:
     void run();
@@ -48,6 +51,8 @@ private:
     std::atomic<std::size_t> m_bytesRead{0};
     std::atomic<bool> m_stalled{false};
     std::atomic<bool> m_finishing{false};
+    std::atomic<bool> m_leaving{false};
+    std::atomic<bool> m_left{false};
     mutable std::mutex m_mutex;
     Bytes m_received;
     std::thread m_thread;

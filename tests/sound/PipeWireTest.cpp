@@ -17,10 +17,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <string_view>
 #include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace reelmark {
 namespace {
@@ -206,6 +212,66 @@ TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
     EXPECT_LT(returnedAt - *goneAt, milliseconds(500));
     RecordProperty("returnMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
+}
+
+// Whether the process is gone: no longer there, or a zombie that only waits
+// to be reaped by whoever took it over.
+bool processGone(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const std::size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z' || line[close + 2] == 'X';
+}
+
+// CTest ends a test that runs past its time-out with SIGKILL, which runs no
+// destructor: the server's programs must end all the same. A child process
+// starts a server, says which programs run, and is killed.
+TEST(PrivatePipeWireServer, endsWithTheProcessThatStartedItEvenWhenThatIsKilled)
+{
+    if (!PrivatePipeWire::installed()) {
+        if (inCi())
+            FAIL() << "PipeWire is missing: tools/setup.sh installs it";
+        GTEST_SKIP() << "PipeWire is not installed (tools/setup.sh installs it)";
+    }
+    int channel[2];
+    ASSERT_EQ(::pipe2(channel, O_CLOEXEC), 0); // the servers must not hold it open
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        try {
+            const PrivatePipeWire server;
+            const std::vector<pid_t> ids = server.processIds();
+            const auto bytes = static_cast<ssize_t>(ids.size() * sizeof(pid_t));
+            if (::write(channel[1], ids.data(), static_cast<std::size_t>(bytes)) != bytes)
+                ::_exit(2);
+            ::close(channel[1]);
+            ::pause();
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    ::close(channel[1]);
+    std::vector<pid_t> ids;
+    pid_t id = 0;
+    while (::read(channel[0], &id, sizeof id) == static_cast<ssize_t>(sizeof id))
+        ids.push_back(id);
+    ::close(channel[0]);
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    ASSERT_EQ(ids.size(), 4U) << "the session bus, pipewire, wireplumber and pipewire-pulse";
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(5);
+    for (const pid_t program : ids) {
+        while (!processGone(program) && Clock::now() < end)
+            std::this_thread::sleep_for(milliseconds(20));
+        EXPECT_TRUE(processGone(program)) << "process " << program << " outlived the test that started it";
+    }
 }
 
 } // namespace

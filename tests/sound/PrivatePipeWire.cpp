@@ -14,7 +14,7 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +51,20 @@ std::string readText(const std::filesystem::path &file)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The full path of a program on PATH, or empty.
+std::string programPath(const std::string &program)
+{
+    const char *const path = std::getenv("PATH");
+    std::stringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return {};
 }
 
 bool waitForExit(pid_t pid, std::chrono::milliseconds limit)
@@ -163,24 +177,44 @@ std::string PrivatePipeWire::alsaDefinition()
 
 pid_t PrivatePipeWire::spawn(const std::string &name, const std::vector<std::string> &arguments)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
+    // Everything the child needs is made before the fork: between fork and
+    // exec a child of a threaded process may only make plain system calls.
+    const std::string program = programPath(arguments[0]);
+    if (program.empty())
+        throw std::runtime_error("cannot find " + arguments[0]);
     const std::string log = (folder() / (name + ".log")).string();
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0)
         throw std::runtime_error("cannot start " + arguments[0]);
+    if (pid == 0) {
+        // The kernel ends the server when this process ends, however it
+        // ends: a test killed by its time-out leaves nothing running.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(127);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+            ::dup2(out, STDERR_FILENO) < 0)
+            ::_exit(127);
+        ::execve(program.c_str(), argv.data(), environ);
+        ::_exit(127);
+    }
     m_processes[name] = pid;
     m_startOrder.push_back(name);
     return pid;
+}
+
+std::vector<pid_t> PrivatePipeWire::processIds() const
+{
+    std::vector<pid_t> ids;
+    for (const auto &[name, pid] : m_processes)
+        ids.push_back(pid);
+    return ids;
 }
 
 void PrivatePipeWire::stop(const std::string &name)

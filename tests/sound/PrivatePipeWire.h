@@ -22,7 +22,9 @@ namespace reelmark {
 // it: its own session bus, pipewire, the WirePlumber session manager and the
 // PulseAudio server pipewire-pulse, all in a runtime folder of their own, with
 // a null sink as the default output. The process's environment points at it
-// while this lives, and ALSA's "default" device can be routed to it.
+// while this lives, and ALSA's "default" device can be routed to it. Its
+// programs end with this process, even when it is killed (as by a test's
+// time-out), so a test leaves no server running.
 class PrivatePipeWire {
 public:
     static constexpr const char *SinkName = "reelmark_test_sink";
@@ -52,6 +54,8 @@ public:
     std::vector<std::int16_t> stopRecording();
 
     const std::filesystem::path &folder() const { return m_folder.path(); }
+    // The programs running now.
+    std::vector<pid_t> processIds() const;
 
 private:
     void shutDown();

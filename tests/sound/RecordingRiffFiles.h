@@ -26,6 +26,7 @@ public:
     long read(RiffHandle file, std::span<std::uint8_t> destination) override;
     bool ascend(RiffHandle file, const ChunkInfo &chunk) override;
     bool close(RiffHandle file) override;
+    std::string failureCause() const override { return m_files.failureCause(); }
 
     std::set<std::string> failing;
 

@@ -3,13 +3,14 @@
 
 #include "WaveFixtures.h"
 
-#include "sound/WavePlayer.h"
-
 #include <algorithm>
 #include <stdexcept>
 
 namespace reelmark {
 namespace {
+
+// One byte more than the 64 MiB a player holds.
+constexpr std::uint32_t DataTooLargeBytes = (64U << 20U) + 1;
 
 Bytes fmtOf(const WaveFormatFields &format)
 {
@@ -32,6 +33,18 @@ Bytes withManyEmptyChunks()
     return chunkDeclaring("RIFF", static_cast<std::uint32_t>(body.size()), body);
 }
 
+// WAVE_FORMAT_EXTENSIBLE: the PCM record's fields under tag 0xFFFE, then the
+// extension's size (22), valid bits, channel mask and the PCM sub-format's GUID.
+Bytes extensibleFormatBody()
+{
+    WaveFormatFields fields = pcmWaveFormat(2, 44100, 16);
+    fields.formatTag = 0xFFFE;
+    return join({formatBody(fields),
+                 {22, 0, 16, 0},
+                 littleEndian32(3),
+                 {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}});
+}
+
 std::vector<WaveFixture> makeFixtures()
 {
     const Bytes second = formatBody(SecondFormat);
@@ -51,8 +64,7 @@ std::vector<WaveFixture> makeFixtures()
         {"data-empty", riffForm("WAVE", {fmtOf(SecondFormat), chunk("data", {})})},
         {"data-cut-short", riffForm("WAVE", {fmtOf(SecondFormat), chunkDeclaring("data", 1000, secondSamples())})},
         {"data-too-large",
-         riffForm("WAVE",
-                  {fmtOf(SecondFormat), chunkDeclaring("data", WavePlayer::MaxWaveDataBytes + 1, sampleBytes(16, 3))})},
+         riffForm("WAVE", {fmtOf(SecondFormat), chunkDeclaring("data", DataTooLargeBytes, sampleBytes(16, 3))})},
         {"extra-chunks",
          riffForm("WAVE", {chunk("LIST", sampleBytes(5, 4)), fmtOf(SecondFormat), chunk("fact", sampleBytes(4, 5)),
                            chunk("junk", sampleBytes(3, 6)), secondData()})},
@@ -62,6 +74,14 @@ std::vector<WaveFixture> makeFixtures()
          riffForm("WAVE", {chunkDeclaring("JUNK", 0xFFFFFFF0, {}), fmtOf(SecondFormat), secondData()})},
         {"zero-size-chunks", withManyEmptyChunks()},
         {"float32", riffForm("WAVE", {fmtOf(FloatFormat), chunk("data", sampleBytes(64, 7))})},
+        {"odd-chunk-before-fmt",
+         riffForm("WAVE", {chunk("note", sampleBytes(3, 9)), fmtOf(SecondFormat), secondData()})},
+        {"list-before-fmt", riffForm("WAVE", {chunk("LIST", join({text("INFO"), chunk("INAM", text("chime\0"))})),
+                                              fmtOf(SecondFormat), secondData()})},
+        {"fmt-extensible", riffForm("WAVE", {chunk("fmt ", extensibleFormatBody()), secondData()})},
+        {"pcm8-stereo", riffForm("WAVE", {fmtOf(pcmWaveFormat(2, 22050, 8)), chunk("data", sampleBytes(64, 10))})},
+        {"pcm24-mono", riffForm("WAVE", {fmtOf(pcmWaveFormat(1, 48000, 24)), chunk("data", sampleBytes(63, 11))})},
+        {"pcm32-stereo", riffForm("WAVE", {fmtOf(pcmWaveFormat(2, 44100, 32)), chunk("data", sampleBytes(64, 12))})},
         {"wave-after-other-form", join({riffForm("AVI ", {chunk("JUNK", sampleBytes(4, 8))}),
                                         riffForm("WAVE", {fmtOf(SecondFormat), secondData()})})},
     };

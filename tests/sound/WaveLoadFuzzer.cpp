@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Feeds arbitrary bytes to one WavePlayer, kept across inputs as the game keeps
-// it, as a file to load; the lowest bit of an input's last byte says whether
-// a play follows the load, so loads also follow loads. The device maps
-// formats as the ALSA layer does and aborts on any read outside the samples
-// the player holds; the sanitizers catch every other bad access.
-#include "CallLog.h"
+// Feeds arbitrary bytes to a WavePlayer as a file to load. The low bits of an
+// input's last byte choose what follows the load: a play (bit 0 clear), then
+// a second load of the same file over what the first left (bit 1 set) and a
+// play after it (bit 2 clear). So loads follow loads and plays within one
+// input, on a player made afresh for it: nothing is kept from one input to
+// the next, so every allocation of an input is freed by its end and
+// libFuzzer's leak check (run when they do not balance) finds only true
+// leaks. The device maps formats as the ALSA layer does and aborts on any
+// read outside the samples the player holds; the sanitizers catch every
+// other bad access.
 #include "FormatMappingDevice.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
@@ -19,27 +21,38 @@
 #include <cstdlib>
 #include <string>
 
-#include <sys/mman.h>
+#include <filesystem>
+
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace {
 
-// A file in memory, reached by path like any other.
-class MemoryFile {
+// A file in the temporary folder ($TMPDIR, best on tmpfs), reached by its
+// path like any other and removed at exit.
+class ScratchFile {
 public:
-    MemoryFile()
-        : m_descriptor(::memfd_create("wave", MFD_CLOEXEC))
+    ScratchFile()
+        : m_path((std::filesystem::temp_directory_path() / "reelmark-fuzz-XXXXXX").string())
     {
+        m_descriptor = ::mkstemp(m_path.data());
         if (m_descriptor < 0)
             std::abort();
     }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+    ~ScratchFile()
+    {
+        ::close(m_descriptor);
+        ::unlink(m_path.c_str());
+    }
 
-    std::string path() const { return "/proc/self/fd/" + std::to_string(m_descriptor); }
+    const std::string &path() const { return m_path; }
 
+    // Writes over the old bytes and then cuts the file to size, so the pages
+    // that hold it are kept from one input to the next.
     void replaceWith(const std::uint8_t *data, std::size_t size) const
     {
-        if (::ftruncate(m_descriptor, 0) != 0)
-            std::abort();
         std::size_t done = 0;
         while (done < size) {
             const ssize_t wrote = ::pwrite(m_descriptor, data + done, size - done, static_cast<off_t>(done));
@@ -47,41 +60,68 @@ public:
                 std::abort();
             done += static_cast<std::size_t>(wrote);
         }
+        if (::ftruncate(m_descriptor, static_cast<off_t>(size)) != 0)
+            std::abort();
     }
 
 private:
-    int m_descriptor;
+    std::string m_path;
+    int m_descriptor = -1;
+};
+
+// The boxes go nowhere: a fuzzed input is judged by the sanitizers and the
+// device's checks alone.
+class NoMessages final : public reelmark::MessageSink {
+public:
+    void showMessage(const std::string &, const std::string &, reelmark::MessageStyle) override {}
+};
+
+// The device finishes at the write, so the wait never turns.
+class NoEvents final : public reelmark::EventPump {
+public:
+    void processPendingEvents() override {}
 };
 
 struct Game {
-    reelmark::CallLog log;
     reelmark::RiffFileReader files;
     reelmark::WavePlayer *player = nullptr;
     reelmark::FormatMappingDevice device{[this] {
         const std::vector<std::uint8_t> &held = player->waveData();
         return std::span<const std::uint8_t>(held);
     }};
-    reelmark::RecordingMessageSink messages{log};
-    reelmark::ScriptedEventPump events{log};
-    reelmark::WavePlayer wavePlayer{files, device, messages, events};
+    NoMessages messages;
+    NoEvents events;
+    reelmark::SilentLog diagnostics;
+    // Above every seed, the chime the largest.
+    reelmark::WavePlayer wavePlayer{files, device, messages, events, diagnostics, 64U << 10U};
 
     Game() { player = &wavePlayer; }
 };
+
+void checkedLoad(Game &game, const std::string &path)
+{
+    const bool loaded = game.wavePlayer.LoadWave(path);
+    if (loaded && game.wavePlayer.waveHeader().bufferLength > game.wavePlayer.waveData().size())
+        std::abort();
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const MemoryFile file;
-    static const std::string path = file.path();
-    static Game game;
+    static const ScratchFile file;
     file.replaceWith(data, size);
-    game.log.clear();
+    const std::string &path = file.path();
+    const unsigned steps = size > 0 ? data[size - 1] : 0U;
 
-    const bool loaded = game.wavePlayer.LoadWave(path);
-    if (loaded && game.wavePlayer.waveHeader().bufferLength > game.wavePlayer.waveData().size())
-        std::abort();
-    if (size > 0 && (data[size - 1] & 1U) == 0)
+    Game game;
+    checkedLoad(game, path);
+    if ((steps & 1U) == 0)
         game.wavePlayer.PlayWave();
+    if ((steps & 2U) != 0) {
+        checkedLoad(game, path);
+        if ((steps & 4U) == 0)
+            game.wavePlayer.PlayWave();
+    }
     return 0;
 }

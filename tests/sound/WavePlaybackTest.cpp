@@ -72,6 +72,7 @@ TEST_P(WavePlayback, runsTheDeviceStepsShowsTheirFailuresAndReleasesTheSamples)
 const std::vector<PlayCase> playCases = {
     {"playsToTheEnd", {}, {Open, Prepare, Write, Pump, Pump, Unprepare, Close}},
     {"openFails", {"open"}, {Open, waveError("Stop", "Unable to Open Wave Device")}},
+    {"openFailsOnceTheDeviceAnswers", {"opened"}, {Open, waveError("Stop", "Unable to Open Wave Device")}},
     {"prepareFails", {"prepare"}, {Open, Prepare, waveError("Plain", "Unable to Prepare Wave Header"), Close}},
     {"prepareAndCloseFail",
      {"prepare", "close"},
@@ -124,6 +125,37 @@ TEST_F(PlaybackRig, stopPlaybackFromAnEventEndsTheWait)
     events.onPump = [this](int) { player.stopPlayback(); };
     player.PlayWave();
     EXPECT_EQ(log, (CallLog{Open, Prepare, Write, Pump, "device.stop", Unprepare, Close}));
+}
+
+TEST_F(PlaybackRig, whileTheDeviceOpensTheWindowHandlesItsEvents)
+{
+    device.openingLooks = 3;
+    finishAtPump(5);
+    player.PlayWave();
+    EXPECT_EQ(log, (CallLog{Open, Pump, Pump, Pump, Prepare, Write, Pump, Pump, Unprepare, Close}));
+}
+
+TEST_F(PlaybackRig, anOpenThatFailsAfterAWaitShowsTheOpenMessageOnly)
+{
+    device.openingLooks = 2;
+    device.failing = {"opened"};
+    player.PlayWave();
+    EXPECT_EQ(log, (CallLog{Open, Pump, Pump, waveError("Stop", "Unable to Open Wave Device")}));
+    EXPECT_EQ(player.waveData(), OneZeroByte);
+}
+
+// Quit while the device opens: the open is given up, and that is no failure
+// to show.
+TEST_F(PlaybackRig, stopPlaybackWhileTheDeviceOpensGivesUpTheOpenSilently)
+{
+    device.openingLooks = 1000;
+    events.onPump = [this](int call) {
+        if (call == 2)
+            player.stopPlayback();
+    };
+    player.PlayWave();
+    EXPECT_EQ(log, (CallLog{Open, Pump, Pump, "device.stop"}));
+    EXPECT_EQ(player.waveData(), OneZeroByte);
 }
 
 TEST_F(PlaybackRig, stopPlaybackWhenNothingPlaysDoesNothing)
