@@ -30,7 +30,7 @@ lintian --fail-on error,warning --display-info --info "$changes" | tee "$work/li
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for file in usr/games/reelmark usr/games/reelmark-par usr/share/games/reelmark/win.wav \
+for file in usr/games/reelmark usr/bin/reelmark-par usr/share/games/reelmark/win.wav \
   "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
   "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/man/man6/reelmark.6.gz \
