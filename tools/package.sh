@@ -24,7 +24,8 @@ options=${DEB_BUILD_OPTIONS:-}
 [[ " $options " == *" parallel="* ]] || options="$options parallel=$(nproc)"
 profiles=()
 [[ " $options " == *" nocheck "* ]] && profiles=(--build-profiles=nocheck)
-(cd "$source" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage --build=binary --no-sign "${profiles[@]}")
+# --post-clean leaves the copy as it was, the source tree for autopkgtest.
+(cd "$source" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage --build=binary --no-sign --post-clean "${profiles[@]}")
 
 deb="$out/reelmark_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
 [[ -f "$deb" ]] || { echo "no package at $deb" >&2; exit 1; }
