@@ -28,10 +28,12 @@ mapfile -t debs < <(cd "$first" && ls -- *.deb)
 ((${#debs[@]} > 0)) || fail "no .deb in $first"
 
 # A year and a bit later, fourteen hours ahead of UTC, files group-writable.
+# Only the clock is moved (NO_FAKE_STAT): faked file times would carry into
+# the copied sources' real times, leaving them newer than everything built.
 (
   umask 0002
   export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 HOME="$work/home"
-  DEB_BUILD_OPTIONS=nocheck faketime -f +400d bash "$here/../../tools/package.sh" "$second"
+  DEB_BUILD_OPTIONS=nocheck NO_FAKE_STAT=1 faketime -f +400d bash "$here/../../tools/package.sh" "$second"
 ) >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log" >&2; fail "the second build failed (log: $work/build.log)"; }
 
 mapfile -t seconds < <(cd "$second" && ls -- *.deb)
