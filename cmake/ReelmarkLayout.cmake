@@ -49,3 +49,20 @@ function(reelmark_build_tree_dirs bin_out data_out build_dir prefix bindir datad
   set(${bin_out} "${bin}" PARENT_SCOPE)
   set(${data_out} "${data}" PARENT_SCOPE)
 endfunction()
+
+# The program `path` as the Exec key of a desktop entry: a full path, so the
+# menu starts the game whatever the session's PATH holds (root's PATH on
+# Debian lacks /usr/games). A path with reserved characters is quoted, then
+# its backslashes escaped once more for the key's string value; a literal % is
+# doubled, as field codes start with it.
+function(reelmark_desktop_exec out path)
+  if(path MATCHES "[\n\r]")
+    message(FATAL_ERROR "A desktop entry cannot start a program whose path holds a line break: ${path}")
+  endif()
+  string(REPLACE "%" "%%" exec "${path}")
+  if(exec MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
+    string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exec "${exec}")
+    string(REPLACE "\\" "\\\\" exec "\"${exec}\"")
+  endif()
+  set(${out} "${exec}" PARENT_SCOPE)
+endfunction()

@@ -17,13 +17,16 @@ play=(
   nlohmann-json3-dev librsvg2-bin
   fonts-liberation2 fonts-dejavu-core
 )
-package=(debhelper)
+# The package build runs the tests that need no display: their build
+# dependencies too. devscripts and equivs give mk-build-deps.
+package=(debhelper libgtest-dev python3 devscripts equivs)
 test=(
   git clang clang-format libclang-rt-14-dev
-  googletest libgtest-dev libbenchmark-dev python3
+  googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick time bc
   lintian desktop-file-utils appstream weston
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox orca
+  autopkgtest faketime diffoscope-minimal
 )
 # The sound server the tests start privately, with the ALSA plugin that routes
 # a program's ALSA "default" to it.

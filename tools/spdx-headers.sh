@@ -25,7 +25,8 @@ licence_of() {
 style_of() {
   case $1 in
     *.cpp | *.h | *.h.in) echo '// |' ;;
-    */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | .ci/run | debian/rules) echo '# |' ;;
+    debian/tests/control) ;;
+    */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | *.desktop.in | .ci/run | debian/rules | debian/tests/*) echo '# |' ;;
     *.svg | *.qrc | *.xml) echo '<!-- | -->' ;;
     man/*.in) echo '.\" |' ;;
   esac

@@ -16,9 +16,14 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELMARK_WER
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
-# The Debian package, built as a packager would and judged as installed.
+# The Debian package, built as Debian's build machines do (running its tests
+# that need no display), judged unpacked, then installed on this machine by
+# autopkgtest's null server and tested there; then built again elsewhere and
+# otherwise, which must give the same bytes.
 bash tools/package.sh
 bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/check
+autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null
+bash tests/package/reproducible.sh build/package build/package-again
 
 CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREELMARK_WERROR=ON \
   -DREELMARK_SANITIZE=ON -DREELMARK_FUZZ=ON -DREELMARK_BUILD_BENCHMARKS=OFF

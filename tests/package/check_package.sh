@@ -24,18 +24,22 @@ fail() {
 changes=${deb%.deb}.changes
 [[ -f "$deb" && -f "$changes" ]] || fail "no $deb with its .changes"
 
-# lintian: errors and warnings fail; info tags are shown with their explanation.
-lintian --fail-on error,warning --display-info --info "$changes" | tee "$work/lintian.log" \
-  || fail "lintian found errors or warnings"
+# lintian, pedantic: any tag fails, unless debian/reelmark.lintian-overrides
+# explains it; tags are shown with their explanation.
+lintian --pedantic --fail-on error,warning,info,pedantic --display-info --info "$changes" | tee "$work/lintian.log" \
+  || fail "lintian found tags that no override explains"
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for file in usr/games/reelmark usr/games/reelmark-par usr/share/games/reelmark/win.wav \
+for file in usr/games/reelmark usr/bin/reelmark-par usr/share/games/reelmark/win.wav \
   "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
   "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/man/man6/reelmark.6.gz \
   usr/share/man/man1/reelmark-par.1.gz usr/share/doc/reelmark/copyright; do
   [[ -f "$root/$file" ]] || fail "the package has no /$file"
+done
+for file in usr/bin/reelmark usr/games/reelmark-par; do
+  [[ ! -e "$root/$file" ]] || fail "the package has /$file: the game goes to /usr/games, the tool to /usr/bin"
 done
 [[ $(identify -format '%wx%h' "$root/usr/share/icons/hicolor/48x48/apps/$app_id.png") == 48x48 ]] \
   || fail "the 48x48 icon is not 48 x 48 pixels"

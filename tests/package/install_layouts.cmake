@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The data folder as seen from the program folder, and the build tree's two
-# folders, for the layouts a packager may choose.
+# The data folder as seen from the game's folder, the build tree's two
+# folders, and the menu entry's Exec, for the layouts a packager may choose.
 # Run: cmake -P tests/package/install_layouts.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ReelmarkLayout.cmake)
 
@@ -12,7 +12,7 @@ function(expect what actual expected)
   endif()
 endfunction()
 
-# prefix | bindir | datadir | from the program to the data | build tree program folder | build tree data folder
+# prefix | game folder | datadir | from the game to the data | build tree game folder | build tree data folder
 set(rows
   "/usr/local|bin|share|../share/reelmark|/b/bin|/b/share/reelmark"
   "/usr|games|share/games|../share/games/reelmark|/b/games|/b/share/games/reelmark"
@@ -36,4 +36,22 @@ foreach(row IN LISTS rows)
   reelmark_build_tree_dirs(bin data /b "${prefix}" "${bindir}" "${datadir}")
   expect("build tree programs for ${bindir}, ${datadir}" "${bin}" "${expected_bin}")
   expect("build tree data for ${bindir}, ${datadir}" "${data}" "${expected_data}")
+endforeach()
+
+# The installed game's path | the Exec key that starts it (quoted, then its
+# backslashes escaped again, when the path holds a reserved character)
+set(rows
+  "/usr/games/reelmark|/usr/games/reelmark"
+  "/opt/my games/reelmark|\"/opt/my games/reelmark\""
+  "/opt/a'b/reelmark|\"/opt/a'b/reelmark\""
+  "/opt/$HOME/reelmark|\"/opt/\\\\$HOME/reelmark\""
+  "/opt/a\\b/reelmark|\"/opt/a\\\\\\\\b/reelmark\""
+  "/opt/50%/reelmark|/opt/50%%/reelmark"
+)
+foreach(row IN LISTS rows)
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 game)
+  list(GET row 1 expected_exec)
+  reelmark_desktop_exec(exec "${game}")
+  expect("Exec of ${game}" "${exec}" "${expected_exec}")
 endforeach()

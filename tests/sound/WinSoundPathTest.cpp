@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The install folders as CMake was given them, and the build tree's game and sound.
-const fs::path InstallBinDir = REELMARK_INSTALL_BINDIR;
+const fs::path InstallGameDir = REELMARK_INSTALL_GAMEDIR;
 const fs::path InstallDataDir = REELMARK_INSTALL_DATADIR;
 const fs::path InstallPrefix = REELMARK_INSTALL_PREFIX;
 
@@ -22,18 +22,18 @@ fs::path under(const fs::path &prefix, const fs::path &dir)
 
 TEST(WinSoundPath, isTheInstalledDataFolderSeenFromTheInstalledGame)
 {
-    const fs::path game = under(InstallPrefix, InstallBinDir) / "reelmark";
+    const fs::path game = under(InstallPrefix, InstallGameDir) / "reelmark";
     const fs::path sound = under(InstallPrefix, InstallDataDir) / "reelmark" / "win.wav";
     EXPECT_EQ(winSoundPathFor(game), sound.lexically_normal()) << game;
 }
 
 TEST(WinSoundPath, movesWithTheWholeInstall)
 {
-    if (InstallBinDir.is_absolute() || InstallDataDir.is_absolute())
+    if (InstallGameDir.is_absolute() || InstallDataDir.is_absolute())
         GTEST_SKIP() << "an install with an absolute folder cannot move";
     for (const fs::path prefix : {"/usr", "/home/ann/.local", "/opt/x/../reelmark", "/"}) {
         const fs::path sound = prefix / InstallDataDir / "reelmark" / "win.wav";
-        EXPECT_EQ(winSoundPathFor(prefix / InstallBinDir / "reelmark"), sound.lexically_normal()) << prefix;
+        EXPECT_EQ(winSoundPathFor(prefix / InstallGameDir / "reelmark"), sound.lexically_normal()) << prefix;
     }
 }
 
