@@ -32,7 +32,7 @@ function(reelmark_add_test name)
     endif()
   endforeach()
   if((arg_GTEST AND arg_COMMAND) OR (NOT arg_GTEST AND NOT arg_COMMAND))
-    message(FATAL_ERROR "reelmark_add_test(${name}): give GTEST or a COMMAND, not both")
+    message(FATAL_ERROR "reelmark_add_test(${name}): give one of GTEST and COMMAND")
   endif()
 
   set(properties "")
