@@ -5,8 +5,7 @@
 # tests/sound/fuzz/corpus, the test fixtures as the tests make them and the
 # game's win sound, with a dictionary of RIFF chunk ids. Needs the sanitizer
 # build with fuzz targets:
-#   CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DREELMARK_SANITIZE=ON \
-#     -DREELMARK_FUZZ=ON -DREELMARK_BUILD_BENCHMARKS=OFF && cmake --build build/asan
+#   cmake --preset asan && cmake --build --preset asan
 # Usage: tools/fuzz-wave.sh [SECONDS | --runs N] [PROGRAM_FOLDER]
 #   (defaults: 600 seconds, build/asan/tests)
 # Fails on any crash, leak, time-out or memory blow-up; the input that did it

@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh play
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DREELMARK_BUILD_TESTS=OFF -DREELMARK_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DREELMARK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/release --target reelmark
 exec build/release/bin/reelmark

@@ -12,9 +12,11 @@ bash tools/format.sh --check
 
 jobs=$(nproc)
 
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELMARK_WERROR=ON
-cmake --build build/ci -j "$jobs"
-ctest --test-dir build/ci --output-on-failure -j "$jobs"
+# The builds are CMakePresets.json's, so that maintainers reproduce them with
+# the same commands.
+cmake --preset ci
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
 
 # The Debian package, built as Debian's build machines do (running its tests
 # that need no display), judged unpacked, then installed on this machine by
@@ -25,7 +27,6 @@ bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/c
 autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null
 bash tests/package/reproducible.sh build/package build/package-again
 
-CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREELMARK_WERROR=ON \
-  -DREELMARK_SANITIZE=ON -DREELMARK_FUZZ=ON -DREELMARK_BUILD_BENCHMARKS=OFF
-cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"

@@ -1,0 +1,66 @@
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Every test is registered here, with the lanes it belongs to, so that
+# `ctest -L <lane>` picks the tests a machine can run:
+#   unit          no display, no sound server, no network (what a package build runs)
+#   window        a display: Qt's offscreen platform, or an X server or compositor the test starts
+#   sound-server  a private PipeWire server the test starts
+#   package       this build installed, or the built package
+#   e2e           the real game driven from outside, end to end
+#   fuzz          the libFuzzer run of the sanitizer build
+set(REELMARK_TEST_LANES unit window sound-server package e2e fuzz)
+
+include(GoogleTest)
+
+# reelmark_add_test(<name> LABELS <lane>...
+#                   GTEST | COMMAND <command> [<arg>...]
+#                   [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>] [RUN_SERIAL])
+# GTEST: <name> is a GoogleTest executable whose tests are discovered, each
+# one a test of its own. COMMAND: one test called <name>.
+function(reelmark_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;RUN_SERIAL" "TIMEOUT" "LABELS;COMMAND;ENVIRONMENT")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "reelmark_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_LABELS)
+    message(FATAL_ERROR "reelmark_add_test(${name}): give its LABELS (${REELMARK_TEST_LANES})")
+  endif()
+  foreach(lane IN LISTS arg_LABELS)
+    if(NOT lane IN_LIST REELMARK_TEST_LANES)
+      message(FATAL_ERROR "reelmark_add_test(${name}): no lane '${lane}' (${REELMARK_TEST_LANES})")
+    endif()
+  endforeach()
+  if((arg_GTEST AND arg_COMMAND) OR (NOT arg_GTEST AND NOT arg_COMMAND))
+    message(FATAL_ERROR "reelmark_add_test(${name}): give one of GTEST and COMMAND")
+  endif()
+
+  set(properties "")
+  if(arg_TIMEOUT)
+    list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+  endif()
+  if(arg_RUN_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+
+  if(arg_GTEST)
+    # gtest_discover_tests writes each property's value into a script, where a
+    # list would be split into separate arguments: one lane, one variable.
+    list(LENGTH arg_LABELS lane_count)
+    list(LENGTH arg_ENVIRONMENT environment_count)
+    if(lane_count GREATER 1 OR environment_count GREATER 1)
+      message(FATAL_ERROR "reelmark_add_test(${name}): a GTEST takes one label and one ENVIRONMENT variable")
+    endif()
+    if(arg_ENVIRONMENT)
+      list(APPEND properties ENVIRONMENT ${arg_ENVIRONMENT})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${arg_LABELS} ${properties})
+  else()
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    # Quoted: lanes and variables are lists, each property one value.
+    set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}" ${properties})
+    if(arg_ENVIRONMENT)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
+  endif()
+endfunction()
