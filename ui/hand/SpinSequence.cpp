@@ -80,7 +80,7 @@ void SpinSequence::playHand()
     m_with.input.block();
 
     const bool stakeTakenAgain = game.StartSpin();
-    display.showSpinCount(game.state.SpinCount);
+    display.showSpinCount(game.spinCount());
     setButtons(false, false, false);
     if (stakeTakenAgain)
         showStakeTakenAgain();
@@ -157,7 +157,7 @@ CellSymbols SpinSequence::animate()
 
 void SpinSequence::showCredits()
 {
-    m_with.display.showCredits(m_with.game.state.TotCred);
+    m_with.display.showCredits(m_with.game.credits());
 }
 
 void SpinSequence::setButtons(bool spin, bool bet1, bool betMax)
