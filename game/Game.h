@@ -31,8 +31,8 @@ struct Game {
     // stake, takes LastBet again (spread by BetShow) and returns true.
     bool StartSpin();
 
-    // Credits a Payout of 0 to 3,200 and sets the stake and availability for
-    // the next hand.
+    // Credits a Payout of 0 to MaxPayout and sets the stake and availability
+    // for the next hand.
     void FinishSpin(std::int16_t Payout);
 
     // A fresh game of 200 credits. Line bets, grid and random source stay.
