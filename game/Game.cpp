@@ -75,6 +75,9 @@ void Game::FinishSpin(std::int16_t Payout)
     availability.Bet1 = true;
     if (state.TotCred > MaxStake)
         availability.BetMax = true;
+    // At exactly MaxStake credits neither branch applies, on purpose: "Bet Max"
+    // stays unavailable as StartSpin left it, yet "Spin" can take the last
+    // stake again. A player on 32 credits stakes them by "Bet 1" or "Spin".
     if (state.TotCred < MaxStake) {
         availability.BetMax = false;
         availability.Spin = false;

@@ -7,12 +7,20 @@
 
 namespace reelmark {
 
-// BetShow on the game's own stake, line bets and credits, as the game calls it.
+// Reaches the game's BetShow, which only the rules call.
+struct GameTestPeer {
+    // BetShow on the game's own stake, line bets and credits, as the game calls it.
+    static void runBetShow(Game &game)
+    {
+        auto &s = game.state;
+        game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
+                     s.Line8Bet, s.TotCred);
+    }
+};
+
 inline void runBetShow(Game &game)
 {
-    auto &s = game.state;
-    game.BetShow(s.CreBet, s.Line1Bet, s.Line2Bet, s.Line3Bet, s.Line4Bet, s.Line5Bet, s.Line6Bet, s.Line7Bet,
-                 s.Line8Bet, s.TotCred);
+    GameTestPeer::runBetShow(game);
 }
 
 // The line bets BetShow writes for a stake, in a game with that stake built.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/SymbolId.h"
-#include "ui/elements/ElementRecord.h"
+#include "ui/art/Picture.h"
 
 #include <QIcon>
 #include <QPixmap>

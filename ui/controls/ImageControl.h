@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/elements/ElementRecord.h"
+#include "ui/controls/Edge.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/elements/ElementRecord.h"
+#include "ui/controls/Edge.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,7 +11,7 @@
 namespace reelmark {
 
 // A white box that draws its picture unscaled at its inner top-left corner,
-// clipped to the box. Grid cells have a 2-px sunken edge around a 37-px inside.
+// clipped to the box. A sunken edge takes SunkenEdgeWidth from every side.
 class PictureBox final : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "game/Rgb.h"
+#include "ui/art/Picture.h"
+#include "ui/controls/Edge.h"
 
 #include <array>
 #include <cstddef>
@@ -35,15 +37,6 @@ struct FontChoice {
 };
 
 enum class TextAlign { Left, Centre };
-
-enum class Edge {
-    None,
-    Single, // 1-px black line
-    Sunken, // 2-px sunken three-dimensional edge
-};
-
-// Pictures the windows show; the symbols are their SymbolId's artwork.
-enum class Picture { None, Flag, Target, Firecracker, Globe, Cherries, Bell, ArrowDownRight, ArrowUpRight };
 
 struct Box {
     int x = 0;

@@ -7,13 +7,13 @@ namespace reelmark {
 
 void showBetSpread(GameDisplay &display, const Game &game)
 {
-    display.showCredits(game.state.TotCred);
-    if (isValidStake(game.state.CreBet)) {
+    display.showCredits(game.credits());
+    if (isValidStake(game.stake())) {
         const LineBets lineBets = game.lineBets();
         for (int payline = 1; payline <= PaylineCount; ++payline)
             display.colourIndicator(payline, lineBets[static_cast<std::size_t>(payline - 1)]);
     }
-    display.showCredits(game.state.TotCred);
+    display.showCredits(game.credits());
 }
 
 } // namespace reelmark

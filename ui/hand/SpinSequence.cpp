@@ -15,7 +15,11 @@ namespace reelmark {
 namespace {
 // Besides the showings before phase 1's draws and after cell 1 stops, phases 1
 // and 2 show the credits display inside every frame's run of pictures, just
-// before the pictures of these cells.
+// before the pictures of these cells. The value never changes during the
+// animation, so a player sees nothing of these showings but their repaints
+// within the frame's time; they are kept on purpose, so that the display calls
+// of a hand stay the designed sequence that the spin sequence tests check call
+// by call.
 struct CreditsInsideFrame {
     int phase;
     std::array<int, 2> beforeCells;
@@ -80,7 +84,7 @@ void SpinSequence::playHand()
     m_with.input.block();
 
     const bool stakeTakenAgain = game.StartSpin();
-    display.showSpinCount(game.state.SpinCount);
+    display.showSpinCount(game.spinCount());
     setButtons(false, false, false);
     if (stakeTakenAgain)
         showStakeTakenAgain();
@@ -110,6 +114,9 @@ void SpinSequence::playHand()
     display.handEnded(payout);
 }
 
+// The bet display is left alone on purpose: it still shows the last hand's
+// stake, which is the stake taken again. The credits shown around the spread
+// repeat one value, kept like the showings inside the animation's frames.
 void SpinSequence::showStakeTakenAgain()
 {
     showCredits();
@@ -157,7 +164,7 @@ CellSymbols SpinSequence::animate()
 
 void SpinSequence::showCredits()
 {
-    m_with.display.showCredits(m_with.game.state.TotCred);
+    m_with.display.showCredits(m_with.game.credits());
 }
 
 void SpinSequence::setButtons(bool spin, bool bet1, bool betMax)

@@ -18,11 +18,13 @@
 namespace reelmark {
 
 // One hand, from the click on "Spin" to the buttons of the next hand: load the
-// win sound, start the spin, animate the grid in nine stop phases (684 symbol
-// draws, 684 cell pictures, 135 paced frames), pay, show the winnings, play
-// the win sound on a win, and set the buttons. The game, the display, the
-// random source, the sound, the clock and the input blocker are borrowed and
-// must outlive the sequence.
+// win sound, start the spin, animate the grid until the cells have come to
+// rest one by one, pay, show the winnings, play the win sound on a win, and
+// set the buttons. Every hand draws the same number of symbols in the same
+// order, animation and final draws interleaved, so a given random sequence
+// always gives the same final symbols. The game, the display, the random
+// source, the sound, the clock and the input blocker are borrowed and must
+// outlive the sequence.
 class SpinSequence {
 public:
     struct Collaborators {

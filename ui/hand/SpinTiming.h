@@ -7,10 +7,10 @@
 
 namespace reelmark {
 
-// Animation frames in each of a hand's nine stop phases.
+// Animation frames in each of a hand's stop phases, one phase per cell.
 inline constexpr int FramesPerPhase = 15;
 
-// The pause in every frame: 135 frames make a hand of about two seconds, the
+// The pause in every frame, chosen so that a hand lasts about two seconds, the
 // pace of a real machine.
 inline constexpr std::chrono::milliseconds FramePause{15};
 

@@ -22,7 +22,7 @@ inline constexpr Point MainWindowPlace{24, 68};
 inline constexpr Rgb MainBackgroundColour = Rgb::fromHex(0x0000FF);
 inline constexpr std::string_view MainCaption = "Reelhall";
 
-// The grid: 41-px cells with a 2-px sunken edge, 48 px apart, inside a 153-px square.
+// The grid: three rows of three sunken-edged cells inside their square.
 inline constexpr Box GridSquare{232, 56, 153, 153};
 inline constexpr int CellSize = 41;
 inline constexpr int CellPitch = 48;
