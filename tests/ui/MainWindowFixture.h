@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "CountingWinSound.h"
+#include "FakeRandom.h"
 #include "FrmMainTestPeer.h"
-#include "UiFakes.h"
+#include "RecordingMessageSink.h"
 #include "ui/mainwindow/FrmMain.h"
 
 #include <QColor>

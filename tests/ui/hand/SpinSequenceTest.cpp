@@ -108,8 +108,8 @@ void prepare(Table &table, HandCase handCase)
 }
 
 // The animation as the stop phases lay it out: per frame the credits showings
-// (C), the draws (D), the pause (P) and the pictures of cells k..9 (S<cell>),
-// then the final draw and picture of cell k.
+// ("credits"), the draws ("draw"), the pause ("pause") and the pictures of
+// cells k..9 ("cell <n>"), then the final draw and picture of cell k.
 struct PhaseRow {
     bool creditsBeforeDraws;
     std::vector<int> creditsBeforeCells;
@@ -134,20 +134,20 @@ QStringList expectedAnimationTokens()
         const PhaseRow &row = PhaseRows[static_cast<std::size_t>(phase - 1)];
         for (int frame = 0; frame < FramesPerPhase; ++frame) {
             if (row.creditsBeforeDraws)
-                tokens << "C";
+                tokens << "credits";
             for (int cell = phase; cell <= CellCount; ++cell)
-                tokens << "D";
-            tokens << "P";
+                tokens << "draw";
+            tokens << "pause";
             for (int cell = phase; cell <= CellCount; ++cell) {
                 if (std::find(row.creditsBeforeCells.begin(), row.creditsBeforeCells.end(), cell) !=
                     row.creditsBeforeCells.end())
-                    tokens << "C";
-                tokens << QStringLiteral("S%1").arg(cell);
+                    tokens << "credits";
+                tokens << QStringLiteral("cell %1").arg(cell);
             }
         }
-        tokens << "D" << QStringLiteral("S%1").arg(phase);
+        tokens << "draw" << QStringLiteral("cell %1").arg(phase);
         if (row.creditsAfterStop)
-            tokens << "C";
+            tokens << "credits";
     }
     return tokens;
 }
@@ -155,10 +155,10 @@ QStringList expectedAnimationTokens()
 QString tokenOf(const Event &event)
 {
     switch (event.kind) {
-    case Kind::Credits: return QStringLiteral("C");
-    case Kind::Draw: return QStringLiteral("D");
-    case Kind::Pause: return QStringLiteral("P");
-    case Kind::Symbol: return QStringLiteral("S%1").arg(event.a);
+    case Kind::Credits: return QStringLiteral("credits");
+    case Kind::Draw: return QStringLiteral("draw");
+    case Kind::Pause: return QStringLiteral("pause");
+    case Kind::Symbol: return QStringLiteral("cell %1").arg(event.a);
     default: return describe(event);
     }
 }
@@ -267,8 +267,8 @@ void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder()
     QStringList tokens;
     for (std::size_t i = begin; i < end; ++i)
         tokens << tokenOf(log[i]);
-    QCOMPARE(tokens.count("C"), CreditsShowingsInAnimation);
-    QCOMPARE(tokens.count("P"), FramesPerHand);
+    QCOMPARE(tokens.count("credits"), CreditsShowingsInAnimation);
+    QCOMPARE(tokens.count("pause"), FramesPerHand);
     QCOMPARE(tokens, expectedAnimationTokens());
 
     // Every picture is the symbol of its own draw: each frame's draws are

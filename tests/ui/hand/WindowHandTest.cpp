@@ -3,8 +3,9 @@
 
 #include "SpinFakes.h"
 
+#include "FakeRandom.h"
 #include "FakeWaveOutDevice.h"
-#include "UiFakes.h"
+#include "RecordingMessageSink.h"
 #include "game/PayRules.h"
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

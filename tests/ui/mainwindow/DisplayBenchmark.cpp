@@ -3,7 +3,9 @@
 
 // What a hand asks of the window's displays: 684 symbols shown in cells and 76
 // showings of the credits, each painted at once.
-#include "UiFakes.h"
+#include "CountingWinSound.h"
+#include "FakeRandom.h"
+#include "RecordingMessageSink.h"
 #include "game/Grid.h"
 #include "ui/mainwindow/FrmMain.h"
 

@@ -6,7 +6,8 @@
 // and a label in a named font ("menu"), and quits as soon as it has been
 // painted once, so a script can time the start-ups and compare their peak
 // memory.
-#include "UiFakes.h"
+#include "CountingWinSound.h"
+#include "FakeRandom.h"
 #include "ui/elements/FontFaces.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtMessageSink.h"

@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include "FakeRandom.h"
-#include "RecordingMessageSink.h"
-
 #include "sound/WinSound.h"
 
 #include <string>
