@@ -67,9 +67,12 @@ void PacedFifoReader::run()
     std::uint8_t buffer[65536];
     for (;;) {
         if (m_leaving) {
+            // Marked before the close: a writer that fails because the
+            // reader went may return to the test at once, and the test must
+            // then see that the reader has gone.
+            m_left = true;
             ::close(m_descriptor);
             m_descriptor = -1;
-            m_left = true;
             return;
         }
         const Clock::time_point now = Clock::now();
