@@ -112,7 +112,7 @@ TEST_F(AlsaDefaultDevice, aFormatTheDeviceCannotTakeIsRefusedByTheLoad)
     EXPECT_TRUE(player.LoadWave(REELMARK_WIN_SOUND_FILE)) << "16-bit PCM passes the same device";
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(log, CallLog{"box Stop: Format not supported by Wave device. [Wave Data Error]"});
+    EXPECT_EQ(log, CallLog{"box.show Stop: Format not supported by Wave device. [Wave Data Error]"});
 }
 
 // ALSA's lfloat plugin takes float samples only, its linear plugin integer
@@ -132,7 +132,7 @@ TEST_F(AlsaDefaultDevice, floatAndIntegerSamplesReachOnlyDevicesForThem)
     EXPECT_TRUE(player.LoadWave(integerFile));
     EXPECT_FALSE(player.LoadWave(floatFile));
 
-    EXPECT_EQ(log, CallLog(2, "box Stop: Format not supported by Wave device. [Wave Data Error]"));
+    EXPECT_EQ(log, CallLog(2, "box.show Stop: Format not supported by Wave device. [Wave Data Error]"));
 }
 
 // Left alone, ALSA would print "Unknown PCM" to stderr here.
@@ -502,7 +502,7 @@ TEST_F(AlsaFifoWithoutReader, theOpenFailsAfterAboutTwoSecondsWhileTheWindowHand
     player.PlayWave();
     const Clock::duration took = Clock::now() - start;
 
-    EXPECT_EQ(log, CallLog{"box Stop: Unable to Open Wave Device [Wave Error]"});
+    EXPECT_EQ(log, CallLog{"box.show Stop: Unable to Open Wave Device [Wave Error]"});
     EXPECT_EQ(diagnostics.lines,
               std::vector<std::string>{"Wave Error: \"Unable to Open Wave Device\" because default (S16_LE, 1 channel, "
                                        "44100 Hz): no answer within 2 s; its thread is left waiting inside ALSA"});

@@ -27,7 +27,7 @@ const std::string Close = "file.close";
 
 std::string riffFileError(const std::string &text)
 {
-    return "box Stop: " + text + " [RIFF File Error]";
+    return "box.show Stop: " + text + " [RIFF File Error]";
 }
 
 enum class FormatAfter { Previous, ThisFile };
@@ -146,14 +146,14 @@ const std::vector<LoadFailure> loadFailures = {
     {"formatRefusedByDevice",
      "second",
      {"query"},
-     {Open, FindWave, FindFmt, Read, Query, "box Stop: Format not supported by Wave device. [Wave Data Error]", Close},
+     {Open, FindWave, FindFmt, Read, Query, "box.show Stop: Format not supported by Wave device. [Wave Data Error]", Close},
      FormatAfter::ThisFile,
      std::nullopt,
      {}},
     {"formatRefusedBeforeMissingData",
      "no-data",
      {"query"},
-     {Open, FindWave, FindFmt, Read, Query, "box Stop: Format not supported by Wave device. [Wave Data Error]", Close},
+     {Open, FindWave, FindFmt, Read, Query, "box.show Stop: Format not supported by Wave device. [Wave Data Error]", Close},
      FormatAfter::ThisFile,
      std::nullopt,
      {}},
@@ -323,8 +323,7 @@ TEST_F(SoundRig, aFailedCloseIsNotReportedAndKeepsTheResult)
     EXPECT_TRUE(load("first"));
     EXPECT_FALSE(load("no-data"));
 
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string &call) { return call.starts_with("box"); }),
-              1);
+    EXPECT_EQ(countOf(log, "box.show"), 1u);
 }
 
 struct SpecialFile {

@@ -13,11 +13,11 @@ const std::string Prepare = "device.prepare";
 const std::string Write = "device.write";
 const std::string Unprepare = "device.unprepare";
 const std::string Close = "device.close";
-const std::string Pump = "pump";
+const std::string Pump = "events.pump";
 
 std::string waveError(const std::string &style, const std::string &text)
 {
-    return "box " + style + ": " + text + " [Wave Error]";
+    return "box.show " + style + ": " + text + " [Wave Error]";
 }
 
 const std::vector<std::uint8_t> OneZeroByte = {0};

@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include "CallLog.h"
+
+#include "game/DrawSymbol.h"
 #include "game/RandomSource.h"
 #include "game/SymbolId.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -79,6 +83,15 @@ inline ScriptedRandom::Script symbolsInTurn(std::vector<SymbolId> symbols)
 {
     return [symbols = std::move(symbols)](int draw) {
         return valueOf(symbols.at(static_cast<std::size_t>(draw) % symbols.size()));
+    };
+}
+
+// For a ScriptedRandom: logs each draw as "random.draw <n> <symbol>", with
+// the symbol its value makes.
+inline ScriptedRandom::DrawObserver logDraws(CallLog &log)
+{
+    return [record = CallRecorder(log)](int draw, double value) {
+        record("random.draw " + std::to_string(draw) + " " + std::string(symbolName(symbolForValue(value))));
     };
 }
 

@@ -8,13 +8,13 @@
 namespace reelmark {
 
 FakeWaveOutDevice::FakeWaveOutDevice(CallLog &log)
-    : m_log(log)
+    : m_record(log)
 {
 }
 
 bool FakeWaveOutDevice::record(const std::string &operation, WaveOutHandle handle)
 {
-    m_log.push_back("device." + operation + (handle == OpenedHandle ? "" : " (wrong handle)"));
+    m_record("device." + operation + (handle == OpenedHandle ? "" : " (wrong handle)"));
     if (!failing.contains(operation))
         return true;
     m_failureCause = "fake " + operation + " failed";

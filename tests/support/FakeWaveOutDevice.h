@@ -53,7 +53,7 @@ public:
 private:
     bool record(const std::string &operation, WaveOutHandle handle);
 
-    CallLog &m_log;
+    CallRecorder m_record;
     WaveHeader *m_playing = nullptr;
     int m_looksLeft = 0;
     bool m_openGivenUp = false;

@@ -7,6 +7,7 @@
 
 #include "services/MessageSink.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,28 +20,31 @@ struct ShownMessage {
 };
 
 // Records message boxes instead of showing them. Given a call log, it also
-// logs each box there as "box <Stop|Plain>: <text> [<title>]", in order with
-// the calls of the other fakes that share the log.
+// logs each box there as "box.show <Stop|Plain>: <text> [<title>]", in order
+// with the calls of the other fakes that share the log. `onMessage` runs as
+// each box "shows": what the player saw or did while it was up.
 class RecordingMessageSink final : public MessageSink {
 public:
     RecordingMessageSink() = default;
     explicit RecordingMessageSink(CallLog &log)
-        : m_log(&log)
+        : m_record(log)
     {
     }
 
     void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
     {
         messages.push_back({text, title, style});
-        if (m_log != nullptr)
-            m_log->push_back(std::string("box ") + (style == MessageStyle::Stop ? "Stop" : "Plain") + ": " + text +
-                             " [" + title + "]");
+        m_record(std::string("box.show ") + (style == MessageStyle::Stop ? "Stop" : "Plain") + ": " + text + " [" +
+                 title + "]");
+        if (onMessage)
+            onMessage();
     }
 
     std::vector<ShownMessage> messages;
+    std::function<void()> onMessage;
 
 private:
-    CallLog *m_log = nullptr;
+    CallRecorder m_record;
 };
 
 } // namespace reelmark

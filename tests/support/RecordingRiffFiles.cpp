@@ -7,7 +7,7 @@ namespace reelmark {
 
 RecordingRiffFiles::RecordingRiffFiles(RiffFileService &files, CallLog &log)
     : m_files(files)
-    , m_log(log)
+    , m_record(log)
 {
 }
 
@@ -19,7 +19,7 @@ bool RecordingRiffFiles::fails(const std::string &operation)
 
 RiffHandle RecordingRiffFiles::open(const std::string &path)
 {
-    m_log.push_back("file.open");
+    m_record("file.open");
     m_callsSinceOpen.clear();
     return m_files.open(path);
 }
@@ -28,7 +28,7 @@ bool RecordingRiffFiles::descend(RiffHandle file, ChunkInfo &chunk, const ChunkI
 {
     const bool riff = search == DescendSearch::FindRiff;
     const FourCC &sought = riff ? chunk.fccType : chunk.ckid;
-    m_log.push_back(std::string(riff ? "file.findRiff " : "file.findChunk ") +
+    m_record(std::string(riff ? "file.findRiff " : "file.findChunk ") +
                     std::string(sought.begin(), sought.end()) + (parent != nullptr ? " in parent" : ""));
     const bool found = m_files.descend(file, chunk, parent, search);
     return !fails("descend") && found;
@@ -36,21 +36,21 @@ bool RecordingRiffFiles::descend(RiffHandle file, ChunkInfo &chunk, const ChunkI
 
 long RecordingRiffFiles::read(RiffHandle file, std::span<std::uint8_t> destination)
 {
-    m_log.push_back("file.read");
+    m_record("file.read");
     const long count = m_files.read(file, destination);
     return fails("read") ? -1 : count;
 }
 
 bool RecordingRiffFiles::ascend(RiffHandle file, const ChunkInfo &chunk)
 {
-    m_log.push_back("file.ascend");
+    m_record("file.ascend");
     const bool done = m_files.ascend(file, chunk);
     return !fails("ascend") && done;
 }
 
 bool RecordingRiffFiles::close(RiffHandle file)
 {
-    m_log.push_back("file.close");
+    m_record("file.close");
     const bool closed = m_files.close(file);
     return !fails("close") && closed;
 }

@@ -35,7 +35,7 @@ private:
 
     RiffFileService &m_files;
     std::map<std::string, int> m_callsSinceOpen;
-    CallLog &m_log;
+    CallRecorder m_record;
 };
 
 } // namespace reelmark

@@ -11,12 +11,13 @@
 
 namespace reelmark {
 
-// Counts its calls, logs each as "pump" unless told not to, and runs
+// Counts its calls, logs each as "events.pump" unless told not to, and runs
 // `onPump` with the call's number, standing in for an event handler.
 class ScriptedEventPump final : public EventPump {
 public:
+    ScriptedEventPump() = default;
     explicit ScriptedEventPump(CallLog &log)
-        : m_log(log)
+        : m_record(log)
     {
     }
 
@@ -24,7 +25,7 @@ public:
     {
         ++calls;
         if (logCalls)
-            m_log.push_back("pump");
+            m_record("events.pump");
         if (onPump)
             onPump(calls);
     }
@@ -34,7 +35,7 @@ public:
     int calls = 0;
 
 private:
-    CallLog &m_log;
+    CallRecorder m_record;
 };
 
 } // namespace reelmark

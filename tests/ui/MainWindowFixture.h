@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "CountingWinSound.h"
+#include "CallLog.h"
 #include "FakeRandom.h"
+#include "FakeWinSound.h"
 #include "FrmMainTestPeer.h"
 #include "RecordingMessageSink.h"
 #include "ui/mainwindow/FrmMain.h"
@@ -22,8 +23,9 @@ namespace reelmark {
 
 // A main window with fakes for everything it talks to.
 struct MainWindowFixture {
+    CallLog log;
     FixedRandom random;
-    CountingWinSound winSound;
+    FakeWinSound winSound{log};
     RecordingMessageSink messages;
     FrmMain window{random, winSound, messages};
 

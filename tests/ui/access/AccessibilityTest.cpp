@@ -6,10 +6,9 @@
 // names, one notice per hand, bet and New Game, how many events a hand sends,
 // and where the focus is after a hand, a bet and the About window.
 
+#include "WindowWithFakes.h"
+
 #include "FakeRandom.h"
-#include "RecordingMessageSink.h"
-#include "SpinFakes.h"
-#include "ui/mainwindow/FrmMain.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -78,29 +77,12 @@ protected:
     }
 };
 
-struct Fixture {
+struct Fixture : WindowWithFakes {
     explicit Fixture(std::vector<std::array<SymbolId, CellCount>> grids = {MiddleRowOfBells, NothingInLine})
-        : random(handsStoppingOn(std::move(grids)))
+        : WindowWithFakes(handsStoppingOn(std::move(grids)))
     {
-        window.show();
-        window.activateWindow();
     }
 
-    Log log;
-    ScriptedRandom random;
-    FakeWinSound sound{log};
-    RecordingMessageSink messages;
-    FakeClock clock{log};
-    FrmMain window{random, sound, messages, clock, "/usr/share/reelmark/win.wav"};
-
-    template <typename T = QWidget>
-    T *element(const char *name) const
-    {
-        T *found = window.findChild<T *>(QLatin1String(name));
-        if (found == nullptr)
-            qFatal("no element %s", name);
-        return found;
-    }
     QPushButton *button(const char *name) const { return element<QPushButton>(name); }
     QWidget *notice() const { return element("notice"); }
 
@@ -240,7 +222,7 @@ void AccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
     f.press("BtnSpin"); // the last stake again: 264 - 32, and nothing won
     QCOMPARE(notices.shown, 3);
     QCOMPARE(nameOf(f.notice()), QStringLiteral("No win. Credits 232."));
-    QCOMPARE(countOf(f.log, Event::Kind::Play), 1);
+    QCOMPARE(countOf(f.log, "sound.play"), 1u);
     // Never shown while renaming: hidden, renamed, shown again.
     QVERIFY(f.notice()->isVisible());
     QCOMPARE(f.notice()->size(), QSize(1, 1));

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SpinFakes.h"
+#include "CallLog.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
+#include "FakeWinSound.h"
+#include "RecordingDisplay.h"
 
 #include "game/Game.h"
 #include "ui/hand/QtInputBlocker.h"
@@ -168,7 +172,7 @@ void HandInputTest::eventPumpHandlesWhatIsPending()
 // A hand on fakes that draws nine Flags every time (every hand wins), with
 // the real input blocker, next to a window the player can click.
 struct WinningHandRig {
-    Log log;
+    CallLog log;
     Game game;
     RecordingDisplay display{log};
     ScriptedRandom random{[](int) { return 0.0; }, logDraws(log)};
@@ -207,7 +211,7 @@ void HandInputTest::clicksAndShortcutsDuringTheAnimationStartNothingAfterIt()
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 
-    QCOMPARE(countOf(hand.log, Event::Kind::Load), 1);
+    QCOMPARE(countOf(hand.log, "sound.load"), 1u);
     QCOMPARE(game.state.SpinCount, 1);
     QCOMPARE(commands.count(), 0);
 }
@@ -236,7 +240,7 @@ void HandInputTest::windowAnswersWhileTheWinSoundPlays()
 
     sequence.playHand();
 
-    QCOMPARE(countOf(hand.log, Event::Kind::Play), 1);
+    QCOMPARE(countOf(hand.log, "sound.play"), 1u);
     QCOMPARE(reachedDuringSound, 2);
 }
 

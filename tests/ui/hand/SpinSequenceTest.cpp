@@ -1,23 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SpinFakes.h"
+#include "CallLog.h"
+#include "FakeClock.h"
+#include "FakeInputBlocker.h"
+#include "FakeRandom.h"
+#include "FakeWinSound.h"
+#include "RecordingDisplay.h"
 
 #include "game/Game.h"
-#include "game/LineBetColour.h"
 #include "game/PayRules.h"
 #include "ui/hand/SpinSequence.h"
 
+#include <QStringList>
 #include <QTest>
 
 #include <deque>
+#include <string>
 
 using namespace std::chrono_literals;
 
 namespace reelmark::test {
 namespace {
-
-using Kind = Event::Kind;
 
 // Pays nothing at any stake: no three of a kind, no Cherries opening a payline.
 constexpr CellSymbols LosingGrid = {SymbolId::Flag,  SymbolId::Target, SymbolId::Globe,
@@ -47,7 +51,7 @@ int finalDrawOf(int cell)
 // A game, a window and a sound made of fakes around one spin sequence. Draws
 // give the final symbols of `finals` and varied flashing symbols otherwise.
 struct Table {
-    Log log;
+    CallLog log;
     Game game;
     RecordingDisplay display{log};
     CellSymbols finals = LosingGrid;
@@ -152,42 +156,77 @@ QStringList expectedAnimationTokens()
     return tokens;
 }
 
-QString tokenOf(const Event &event)
+std::string lastWord(const std::string &entry)
 {
-    switch (event.kind) {
-    case Kind::Credits: return QStringLiteral("credits");
-    case Kind::Draw: return QStringLiteral("draw");
-    case Kind::Pause: return QStringLiteral("pause");
-    case Kind::Symbol: return QStringLiteral("cell %1").arg(event.a);
-    default: return describe(event);
+    return entry.substr(entry.rfind(' ') + 1);
+}
+
+// An entry as the animation's layout above names it.
+QString tokenOf(const std::string &entry)
+{
+    const std::string_view operation = operationOf(entry);
+    if (operation == "display.credits")
+        return QStringLiteral("credits");
+    if (operation == "random.draw")
+        return QStringLiteral("draw");
+    if (operation == "clock.sleep")
+        return QStringLiteral("pause");
+    if (operation == "display.cell") { // "display.cell <n> <symbol>" gives "cell <n>"
+        const std::size_t from = entry.find("cell");
+        return QString::fromStdString(entry.substr(from, entry.rfind(' ') - from));
     }
+    return QString::fromStdString(entry);
 }
 
 // From the credits showing that opens frame 1 of phase 1 to cell 9's final picture.
-std::pair<std::size_t, std::size_t> animationSpan(const Log &log)
+std::pair<std::size_t, std::size_t> animationSpan(const CallLog &log)
 {
-    const std::size_t firstDraw = indexOf(log, Kind::Draw);
-    std::size_t lastSymbol = 0;
+    const std::size_t firstDraw = indexOf(log, "random.draw");
+    std::size_t lastPicture = 0;
     for (std::size_t i = 0; i < log.size(); ++i) {
-        if (log[i].kind == Kind::Symbol)
-            lastSymbol = i;
+        if (operationOf(log[i]) == "display.cell")
+            lastPicture = i;
     }
-    return {firstDraw - 1, lastSymbol + 1};
+    return {firstDraw - 1, lastPicture + 1};
 }
 
-Log tail(const Log &log, std::size_t from)
+CallLog tail(const CallLog &log, std::size_t from)
 {
-    return Log(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+    return CallLog(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
 }
 
-Event button(GameButton which, bool enabled)
+std::string credits(int shown)
 {
-    return {Kind::Button, static_cast<int>(which), enabled ? 1 : 0};
+    return "display.credits " + std::to_string(shown);
 }
 
-void compareEvents(const Log &actual, const Log &expected)
+std::string button(const std::string &which, bool enabled)
 {
-    QCOMPARE(describe(actual), describe(expected));
+    return "display.button " + which + (enabled ? " on" : " off");
+}
+
+std::string pauseUntil(long long microseconds)
+{
+    return "clock.sleep until " + std::to_string(microseconds) + " us";
+}
+
+std::string symbolWord(const CellSymbols &cells, int cell)
+{
+    return std::string(symbolName(symbolAt(cells, cell)));
+}
+
+// One line per entry, so that a failure shows both logs side by side.
+QString lines(const CallLog &log)
+{
+    QStringList all;
+    for (const std::string &entry : log)
+        all << QString::fromStdString(entry);
+    return all.join(QStringLiteral(" | "));
+}
+
+void compareEntries(const CallLog &actual, const CallLog &expected)
+{
+    QCOMPARE(lines(actual), lines(expected));
 }
 
 std::array<int, CellCount> numbersOf(const CellSymbols &cells)
@@ -257,9 +296,9 @@ void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder()
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
-    QCOMPARE(countOf(log, Kind::Draw), DrawsPerHand);
-    QCOMPARE(countOf(log, Kind::Symbol), DrawsPerHand);
+    const CallLog &log = table.log;
+    QCOMPARE(countOf(log, "random.draw"), std::size_t{DrawsPerHand});
+    QCOMPARE(countOf(log, "display.cell"), std::size_t{DrawsPerHand});
     QCOMPARE(phase, CellCount + 1);
     QVERIFY(inputAlwaysBlocked);
 
@@ -273,26 +312,26 @@ void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder()
 
     // Every picture is the symbol of its own draw: each frame's draws are
     // shown in the order they were made, and so is each final draw.
-    std::deque<long long> drawn;
+    std::deque<std::string> drawn;
     for (std::size_t i = begin; i < end; ++i) {
-        if (log[i].kind == Kind::Draw)
-            drawn.push_back(log[i].b);
-        if (log[i].kind == Kind::Symbol) {
+        if (operationOf(log[i]) == "random.draw")
+            drawn.push_back(lastWord(log[i]));
+        if (operationOf(log[i]) == "display.cell") {
             QVERIFY(!drawn.empty());
-            QCOMPARE(log[i].b, drawn.front());
+            QCOMPARE(lastWord(log[i]), drawn.front());
             drawn.pop_front();
         }
     }
     QVERIFY(drawn.empty());
 
-    const std::int16_t credits = table.game.state.TotCred;
+    const std::int16_t shownCredits = table.game.state.TotCred;
     const std::int16_t payout = EvaluatePayout(table.finals, table.game.lineBets());
     for (std::size_t i = begin; i < end; ++i) {
-        if (log[i].kind == Kind::Credits)
-            QCOMPARE(log[i].a, credits - payout);
+        if (operationOf(log[i]) == "display.credits")
+            QCOMPARE(log[i], credits(shownCredits - payout));
     }
     QCOMPARE(table.display.cells, numbersOf(table.finals));
-    QCOMPARE(indexOf(log, Kind::Draw, end), log.size());
+    QCOMPARE(indexOf(log, "random.draw", end), log.size());
     QCOMPARE(table.display.winnings, payout);
 }
 
@@ -302,22 +341,21 @@ void SpinSequenceTest::handAfterBetMaxMovesTheGridAfterOneFramePause()
     table.game.PlaceBetMax();
     table.sequence.playHand();
 
-    const Log &log = table.log;
-    const Log start(log.begin(), log.begin() + 7);
-    compareEvents(start, {{Kind::Load, 1},
-                          {Kind::Block},
-                          {Kind::SpinCount, 1},
-                          button(GameButton::Spin, false),
-                          button(GameButton::Bet1, false),
-                          button(GameButton::BetMax, false),
-                          {Kind::Credits, 168}});
+    const CallLog &log = table.log;
+    compareEntries(CallLog(log.begin(), log.begin() + 7), {"sound.load /usr/share/reelmark/win.wav",
+                                                           "input.block",
+                                                           "display.spins 1",
+                                                           button("Spin", false),
+                                                           button("Bet1", false),
+                                                           button("BetMax", false),
+                                                           credits(168)});
     QCOMPARE(table.sound.loadedPaths, std::vector<std::string>{"/usr/share/reelmark/win.wav"});
-    const std::size_t firstPause = indexOf(log, Kind::Pause);
-    QVERIFY(firstPause < indexOf(log, Kind::Symbol));
-    QCOMPARE(log[firstPause].a, std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count());
-    QCOMPARE(countOf(log, Kind::Pause), FramesPerHand);
-    QCOMPARE(countOf(log, Kind::Indicator), 0);
-    QCOMPARE(countOf(log, Kind::Bet), 0);
+    const std::size_t firstPause = indexOf(log, "clock.sleep");
+    QVERIFY(firstPause < indexOf(log, "display.cell"));
+    QCOMPARE(log[firstPause], pauseUntil(std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count()));
+    QCOMPARE(countOf(log, "clock.sleep"), std::size_t{FramesPerHand});
+    QCOMPARE(countOf(log, "display.indicator"), 0u);
+    QCOMPARE(countOf(log, "display.bet"), 0u);
 }
 
 void SpinSequenceTest::spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet()
@@ -330,34 +368,33 @@ void SpinSequenceTest::spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet()
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
-    const std::size_t afterButtons = indexOf(log, Kind::SpinCount) + 4;
+    const CallLog &log = table.log;
+    const std::size_t afterButtons = indexOf(log, "display.spins") + 4;
     const std::size_t animation = animationSpan(log).first;
-    const Log stepFour(log.begin() + static_cast<std::ptrdiff_t>(afterButtons),
+    const CallLog stepFour(log.begin() + static_cast<std::ptrdiff_t>(afterButtons),
                        log.begin() + static_cast<std::ptrdiff_t>(animation));
     const long long pauseEnd =
         handStart + std::chrono::duration_cast<std::chrono::microseconds>(RepeatBetPause).count();
-    const auto white = LineBetColour(1).hex();
-    const auto grey = LineBetColour(0).hex();
-    compareEvents(stepFour, {{Kind::Credits, 190},
-                             {Kind::Pause, pauseEnd},
-                             {Kind::Credits, 190},
-                             {Kind::Indicator, 1, white},
-                             {Kind::Indicator, 2, white},
-                             {Kind::Indicator, 3, white},
-                             {Kind::Indicator, 4, white},
-                             {Kind::Indicator, 5, white},
-                             {Kind::Indicator, 6, grey},
-                             {Kind::Indicator, 7, grey},
-                             {Kind::Indicator, 8, grey},
-                             {Kind::Credits, 190},
-                             {Kind::Credits, 190}});
-    QCOMPARE(log[afterButtons - 4].a, 2);
-    QCOMPARE(countOf(log, Kind::Bet), 0);
+    // Five line bets of 1 (white), three of 0 (light grey).
+    compareEntries(stepFour, {credits(190),
+                              pauseUntil(pauseEnd),
+                              credits(190),
+                              "display.indicator 1 #FFFFFF",
+                              "display.indicator 2 #FFFFFF",
+                              "display.indicator 3 #FFFFFF",
+                              "display.indicator 4 #FFFFFF",
+                              "display.indicator 5 #FFFFFF",
+                              "display.indicator 6 #C0C0C0",
+                              "display.indicator 7 #C0C0C0",
+                              "display.indicator 8 #C0C0C0",
+                              credits(190),
+                              credits(190)});
+    QCOMPARE(log[afterButtons - 4], "display.spins 2");
+    QCOMPARE(countOf(log, "display.bet"), 0u);
     // The animation is paced from the end of the stake's pause.
     const long long firstFrameEnd =
         pauseEnd + std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count();
-    QCOMPARE(log[indexOf(log, Kind::Pause, animation)].a, firstFrameEnd);
+    QCOMPARE(log[indexOf(log, "clock.sleep", animation)], pauseUntil(firstFrameEnd));
     QCOMPARE(table.game.state.LastBet, 5);
 }
 
@@ -384,14 +421,14 @@ void SpinSequenceTest::handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce()
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
-    compareEvents(tail(log, animationSpan(log).second), {{Kind::Winnings, 0},
-                                                         {Kind::WinningsVisible, 1},
-                                                         button(GameButton::Spin, spin),
-                                                         button(GameButton::Bet1, bet1),
-                                                         button(GameButton::BetMax, betMax),
-                                                         {Kind::Unblock}});
-    QCOMPARE(countOf(log, Kind::Play), 0);
+    const CallLog &log = table.log;
+    compareEntries(tail(log, animationSpan(log).second), {"display.winnings 0",
+                                                          "display.winningsVisible yes",
+                                                          button("Spin", spin),
+                                                          button("Bet1", bet1),
+                                                          button("BetMax", betMax),
+                                                          "input.unblock"});
+    QCOMPARE(countOf(log, "sound.play"), 0u);
     QCOMPARE(table.display.credits, creditsBeforeBetMax - MaxStake);
 }
 
@@ -409,16 +446,16 @@ void SpinSequenceTest::winningHandShowsCreditsAndWinningsBeforeTheSound()
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
+    const CallLog &log = table.log;
     const std::int16_t payout = 2 * MaxLineBet;
-    compareEvents(tail(log, animationSpan(log).second), {{Kind::Credits, 168 + payout},
-                                                         {Kind::Winnings, payout},
-                                                         {Kind::WinningsVisible, 1},
-                                                         {Kind::Unblock},
-                                                         {Kind::Play},
-                                                         button(GameButton::Spin, true),
-                                                         button(GameButton::Bet1, true),
-                                                         button(GameButton::BetMax, true)});
+    compareEntries(tail(log, animationSpan(log).second), {credits(168 + payout),
+                                                          "display.winnings " + std::to_string(payout),
+                                                          "display.winningsVisible yes",
+                                                          "input.unblock",
+                                                          "sound.play",
+                                                          button("Spin", true),
+                                                          button("Bet1", true),
+                                                          button("BetMax", true)});
     const std::map<GameButton, bool> allDisabled = {
         {GameButton::Bet1, false}, {GameButton::BetMax, false}, {GameButton::Spin, false}};
     QCOMPARE(buttonsDuringSound, allDisabled);
@@ -451,8 +488,8 @@ void SpinSequenceTest::winningsStayAsTheyWereDuringTheAnimation()
     QCOMPARE(changesSeenShown, firstHand ? 0 : DrawsPerHand);
     const auto [begin, end] = animationSpan(table.log);
     for (std::size_t i = 0; i < end; ++i) {
-        QVERIFY(table.log[i].kind != Kind::Winnings);
-        QVERIFY(table.log[i].kind != Kind::WinningsVisible);
+        QVERIFY(operationOf(table.log[i]) != "display.winnings");
+        QVERIFY(operationOf(table.log[i]) != "display.winningsVisible");
     }
     QVERIFY(table.display.winningsVisible);
     QCOMPARE(table.display.winnings, 2);
@@ -467,12 +504,12 @@ void SpinSequenceTest::missingSoundIsReportedFirstAndTheHandStillPlays()
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
-    QCOMPARE(describe(log.front()), describe(Event{Kind::Load, 0}));
-    QCOMPARE(countOf(log, Kind::Symbol), DrawsPerHand);
-    QCOMPARE(countOf(log, Kind::Play), 1);
-    QVERIFY(indexOf(log, Kind::Winnings) < indexOf(log, Kind::Play));
-    QCOMPARE(log.back().kind, Kind::Button);
+    const CallLog &log = table.log;
+    QCOMPARE(log.front(), "sound.load /usr/share/reelmark/win.wav failed");
+    QCOMPARE(countOf(log, "display.cell"), std::size_t{DrawsPerHand});
+    QCOMPARE(countOf(log, "sound.play"), 1u);
+    QVERIFY(indexOf(log, "display.winnings") < indexOf(log, "sound.play"));
+    QCOMPARE(operationOf(log.back()), "display.button");
 }
 
 void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
@@ -484,7 +521,7 @@ void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
 
     table.sequence.playHand();
 
-    QCOMPARE(table.log.back().kind, Kind::Play);
+    QCOMPARE(table.log.back(), "sound.play");
     QVERIFY(!table.sequence.isPlaying());
     QVERIFY(table.display.handEnds.empty());
 }
@@ -507,22 +544,23 @@ void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons(
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
+    const CallLog &log = table.log;
     const auto &rested = table.display.cellsAtRest;
     QCOMPARE(rested.size(), std::size_t{CellCount});
     for (int cell = 1; cell <= CellCount; ++cell) {
-        const RecordingDisplay::Mark &mark = rested[static_cast<std::size_t>(cell - 1)];
-        QCOMPARE(mark.a, cell);
-        QCOMPARE(mark.b, symbolNumber(symbolAt(table.finals, cell)));
+        const RecordingDisplay::CellRest &rest = rested[static_cast<std::size_t>(cell - 1)];
+        QCOMPARE(rest.cell, cell);
+        QCOMPARE(rest.symbol, symbolAt(table.finals, cell));
         // Right after the cell's final picture, before anything else is drawn.
-        QCOMPARE(describe(log.at(mark.logSize - 1)), describe(Event{Kind::Symbol, cell, mark.b}));
-        QCOMPARE(describe(log.at(mark.logSize - 2)), describe(Event{Kind::Draw, finalDrawOf(cell), mark.b}));
+        const std::string symbol = symbolWord(table.finals, cell);
+        QCOMPARE(log.at(rest.logSize - 1), "display.cell " + std::to_string(cell) + " " + symbol);
+        QCOMPARE(log.at(rest.logSize - 2), "random.draw " + std::to_string(finalDrawOf(cell)) + " " + symbol);
     }
     QCOMPARE(table.display.handEnds.size(), std::size_t{1});
-    const RecordingDisplay::Mark &end = table.display.handEnds.front();
+    const RecordingDisplay::HandEnd &end = table.display.handEnds.front();
     QCOMPARE(end.logSize, log.size()); // the last thing the hand does
-    QCOMPARE(end.a, payout);
-    QCOMPARE(end.b, table.game.state.TotCred);
+    QCOMPARE(end.payout, payout);
+    QCOMPARE(end.creditsShown, table.game.state.TotCred);
 }
 
 void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
@@ -536,9 +574,8 @@ void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
 
     table.sequence.playHand();
 
-    const Log &log = table.log;
-    compareEvents(tail(log, log.size() - 3),
-                  {button(GameButton::Spin, false), button(GameButton::Bet1, true), button(GameButton::BetMax, true)});
+    const CallLog &log = table.log;
+    compareEntries(tail(log, log.size() - 3), {button("Spin", false), button("Bet1", true), button("BetMax", true)});
     QCOMPARE(table.game.state.TotCred, StartingCredits);
 }
 
@@ -560,7 +597,7 @@ void SpinSequenceTest::noHandStartsWhileTheWinSoundPlays()
 
     QVERIFY(eventsBefore > 0);
     QCOMPARE(eventsAfter, eventsBefore);
-    QCOMPARE(countOf(table.log, Kind::Load), 1);
+    QCOMPARE(countOf(table.log, "sound.load"), 1u);
     QCOMPARE(table.game.state.SpinCount, 1);
     QVERIFY(!table.sequence.isPlaying());
 }

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SpinFakes.h"
+#include "WindowWithFakes.h"
 
+#include "CallLog.h"
+#include "FakeClock.h"
 #include "FakeRandom.h"
 #include "FakeWaveOutDevice.h"
 #include "RecordingMessageSink.h"
@@ -44,30 +46,11 @@ double noFlagsNoCherries(int draw)
     return valueOf(symbols[static_cast<std::size_t>(draw % 4)]);
 }
 
-// The game's window with fakes for the random source, the win sound, the
-// message boxes and the clock.
-struct HandWindow {
-    explicit HandWindow(std::function<double(int)> script)
-        : random(std::move(script), logDraws(log))
+// The game's window on fakes, its draws logged.
+struct HandWindow : WindowWithFakes {
+    explicit HandWindow(ScriptedRandom::Script script)
+        : WindowWithFakes(std::move(script), Draws::Logged)
     {
-        window.show();
-        window.activateWindow();
-    }
-
-    Log log;
-    ScriptedRandom random;
-    FakeWinSound sound{log};
-    RecordingMessageSink messages;
-    FakeClock clock{log};
-    FrmMain window{random, sound, messages, clock, "/usr/share/reelmark/win.wav"};
-
-    template <typename T = QWidget>
-    T *element(const char *name) const
-    {
-        T *found = window.findChild<T *>(QLatin1String(name));
-        if (found == nullptr)
-            qFatal("no element %s", name);
-        return found;
     }
 
     QString text(const char *label) const { return element<QLabel>(label)->text(); }
@@ -105,35 +88,26 @@ struct HandWindow {
     }
 };
 
-// Message boxes as the player met them: with what the spin display showed then.
-class SpinDisplayWitness final : public MessageSink {
-public:
-    void showMessage(const std::string &text, const std::string &title, MessageStyle style) override
-    {
-        shown.push_back({text, title, style});
-        spinDisplayThen.push_back(spinDisplay ? spinDisplay() : QString());
-    }
-    std::vector<ShownMessage> shown;
-    QStringList spinDisplayThen;
-    std::function<QString()> spinDisplay;
-};
-
 // The game's window with the real WavePlayer, reading the sound file from
 // disk and playing it on a fake output device that finishes when told.
 struct SoundWindow {
     explicit SoundWindow(const std::string &winSoundPath)
         : window(random, player, messages, clock, winSoundPath)
     {
-        messages.spinDisplay = [this] { return window.findChild<QLabel *>(QStringLiteral("lblcount"))->text(); };
+        // Each box as the player met it: with what the spin display showed then.
+        messages.onMessage = [this] {
+            spinDisplayAtMessages << window.findChild<QLabel *>(QStringLiteral("lblcount"))->text();
+        };
         window.show();
     }
 
-    Log log;
+    CallLog log;
     ScriptedRandom random{allFlags, logDraws(log)};
     CallLog deviceLog;
     FakeWaveOutDevice device{deviceLog};
     RiffFileReader files;
-    SpinDisplayWitness messages;
+    RecordingMessageSink messages;
+    QStringList spinDisplayAtMessages;
     QtEventPump events;
     WavePlayer player{files, device, messages, events};
     FakeClock clock{log};
@@ -269,7 +243,7 @@ void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
     w.click("BtnSpin");
 
     QCOMPARE(duringSound, (QStringList{"3368", "3200", "1", "0"}));
-    QCOMPARE(countOf(w.log, Event::Kind::Load), 1);
+    QCOMPARE(countOf(w.log, "sound.load"), 1u);
     QVERIFY(w.enabled("BtnBet1"));
     QVERIFY(w.enabled("BtnBetMax"));
     QVERIFY(w.enabled("BtnSpin"));
@@ -296,7 +270,7 @@ void WindowHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
     QVERIFY(!samples.empty());
     QVERIFY(w.device.played == samples);
     QVERIFY(w.device.doneAtUnprepare);
-    QVERIFY(w.messages.shown.empty());
+    QVERIFY(w.messages.messages.empty());
     QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
@@ -308,13 +282,13 @@ void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
 
     w.button("BtnSpin")->click();
 
-    QCOMPARE(w.messages.shown.size(), std::size_t{1});
-    QCOMPARE(w.messages.shown[0].text, std::string("Couldn't open file."));
-    QCOMPARE(w.messages.shown[0].title, std::string("RIFF File Error"));
-    QVERIFY(w.messages.shown[0].style == MessageStyle::Stop);
-    QCOMPARE(w.messages.spinDisplayThen, QStringList{QString()});
+    QCOMPARE(w.messages.messages.size(), std::size_t{1});
+    QCOMPARE(w.messages.messages[0].text, std::string("Couldn't open file."));
+    QCOMPARE(w.messages.messages[0].title, std::string("RIFF File Error"));
+    QVERIFY(w.messages.messages[0].style == MessageStyle::Stop);
+    QCOMPARE(w.spinDisplayAtMessages, QStringList{QString()});
     // The hand then plays in full, wins, and has no sound to play.
-    QCOMPARE(countOf(w.log, Event::Kind::Draw), 684);
+    QCOMPARE(countOf(w.log, "random.draw"), 684u);
     QCOMPARE(w.window.game().state.TotCred, 3368);
     QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.open") == w.deviceLog.end());
     QVERIFY(w.button("BtnSpin")->isEnabled());

@@ -3,8 +3,8 @@
 
 // What a hand asks of the window's displays: 684 symbols shown in cells and 76
 // showings of the credits, each painted at once.
-#include "CountingWinSound.h"
 #include "FakeRandom.h"
+#include "FakeWinSound.h"
 #include "RecordingMessageSink.h"
 #include "game/Grid.h"
 #include "ui/mainwindow/FrmMain.h"
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FixedRandom random;
-    CountingWinSound winSound;
+    FakeWinSound winSound;
     RecordingMessageSink messages;
     FrmMain main(random, winSound, messages);
     main.show();

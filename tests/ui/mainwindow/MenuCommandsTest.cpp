@@ -241,7 +241,7 @@ void MenuCommandsTest::quitEndsTheEventLoopWithStatusZero()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(3); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(FrmMainTestPeer::quitRequested(f.window));
-    QCOMPARE(f.winSound.stops, 1);
+    QCOMPARE(countOf(f.log, "sound.stop"), 1u);
     QVERIFY(!f.window.isVisible());
     QVERIFY(about.isNull() || !about->isVisible());
 }

@@ -6,8 +6,8 @@
 // and a label in a named font ("menu"), and quits as soon as it has been
 // painted once, so a script can time the start-ups and compare their peak
 // memory.
-#include "CountingWinSound.h"
 #include "FakeRandom.h"
+#include "FakeWinSound.h"
 #include "ui/elements/FontFaces.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtMessageSink.h"
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QuitAfterFirstPaint quitter;
     reelmark::FixedRandom random;
-    reelmark::CountingWinSound winSound;
+    reelmark::FakeWinSound winSound;
     reelmark::QtMessageSink messages;
     std::unique_ptr<QWidget> window;
     if (std::strcmp(mode, "minimal") == 0)
