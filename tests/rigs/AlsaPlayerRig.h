@@ -6,7 +6,7 @@
 #include "CallLog.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
-#include "WriteClockDevice.h"
+#include "WatchedDevice.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
@@ -21,7 +21,7 @@ struct AlsaPlayerRig {
     CallLog log;
     RiffFileReader files;
     AlsaWaveOut alsa;
-    WriteClockDevice device{alsa};
+    WatchedDevice device{alsa};
     RecordingMessageSink messages{log};
     ScriptedEventPump events{log};
     WavePlayer player{files, device, messages, events};

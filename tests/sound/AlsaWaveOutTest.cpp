@@ -3,12 +3,12 @@
 
 #include "AlsaRouting.h"
 #include "CallLog.h"
-#include "ForwardingWaveOutDevice.h"
 #include "PacedFifoReader.h"
 #include "RecordingDiagnosticLog.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 #include "TempDirectory.h"
+#include "WatchedDevice.h"
 #include "WaveFixtures.h"
 
 #include "sound/AlsaWaveOut.h"
@@ -28,27 +28,6 @@
 
 namespace reelmark {
 namespace {
-
-// Passes everything on to the real device and notes whether the done bit was
-// set when PlayWave went on to unprepare the header.
-class DoneWatch final : public ForwardingWaveOutDevice {
-public:
-    using ForwardingWaveOutDevice::ForwardingWaveOutDevice;
-
-    bool write(WaveOutHandle handle, WaveHeader &header) override
-    {
-        written = ForwardingWaveOutDevice::write(handle, header);
-        return written;
-    }
-    bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override
-    {
-        doneAtUnprepare = header.isDone();
-        return ForwardingWaveOutDevice::unprepareHeader(handle, header);
-    }
-
-    bool written = false;
-    bool doneAtUnprepare = false;
-};
 
 // Opens `device` and waits for the open to end, as PlayWave does without
 // the window's events: whether the device is open.
@@ -81,7 +60,7 @@ protected:
     CallLog log;
     RiffFileReader files;
     AlsaWaveOut alsa;
-    DoneWatch device{alsa};
+    WatchedDevice device{alsa};
     RecordingMessageSink messages{log};
     ScriptedEventPump events{log};
     RecordingDiagnosticLog diagnostics;

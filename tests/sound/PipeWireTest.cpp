@@ -132,7 +132,7 @@ protected:
     AlsaPlayerRig rig;
     const CallLog &log = rig.log;
     ScriptedEventPump &events = rig.events;
-    const WriteClockDevice &device = rig.device;
+    const WatchedDevice &device = rig.device;
     WavePlayer &player = rig.player;
 };
 
@@ -145,7 +145,7 @@ TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)
     player.PlayWave();
     // From the hand-over: opening the device on a busy machine is no part of
     // the sound.
-    const Clock::duration took = Clock::now() - device.written;
+    const Clock::duration took = Clock::now() - device.writeCalledAt;
     std::this_thread::sleep_for(milliseconds(200));
     const std::vector<std::int16_t> recorded = server->stopRecording();
 

@@ -106,7 +106,7 @@ int main(int argc, char **argv)
             if (server)
                 recordedAtReturn.push_back(server->recordedSamples());
             late.push_back(Milliseconds(end - start).count() - chime);
-            lateAfterWrite.push_back(Milliseconds(end - rig.device.written).count() - chime);
+            lateAfterWrite.push_back(Milliseconds(end - rig.device.writeCalledAt).count() - chime);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         if (server) {

@@ -7,10 +7,11 @@
 #include "AlsaRouting.h"
 #include "CallLog.h"
 #include "FakeWaveOutDevice.h"
-#include "ForwardingWaveOutDevice.h"
 #include "RecordingMessageSink.h"
 #include "RiffBytes.h"
+#include "ScriptedEventPump.h"
 #include "TempDirectory.h"
+#include "WatchedDevice.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
@@ -54,44 +55,6 @@ struct Samples {
     double meanMicroseconds() const { return count == 0 ? 0.0 : sumSeconds / static_cast<double>(count) * 1e6; }
 };
 
-// Handles no events; optionally sleeps like the window's pump does.
-class SleepingPump final : public EventPump {
-public:
-    explicit SleepingPump(std::chrono::microseconds pause)
-        : m_pause(pause)
-    {
-    }
-    void processPendingEvents() override
-    {
-        if (m_pause.count() > 0)
-            std::this_thread::sleep_for(m_pause);
-    }
-
-private:
-    std::chrono::microseconds m_pause;
-};
-
-// Notes when the buffer was handed over and when the wait had ended.
-class TimedDevice final : public ForwardingWaveOutDevice {
-public:
-    using ForwardingWaveOutDevice::ForwardingWaveOutDevice;
-
-    bool write(WaveOutHandle handle, WaveHeader &header) override
-    {
-        const bool queued = ForwardingWaveOutDevice::write(handle, header);
-        written = Clock::now();
-        return queued;
-    }
-    bool unprepareHeader(WaveOutHandle handle, WaveHeader &header) override
-    {
-        waitEnded = Clock::now();
-        return ForwardingWaveOutDevice::unprepareHeader(handle, header);
-    }
-
-    Clock::time_point written;
-    Clock::time_point waitEnded;
-};
-
 void loadWinSound(benchmark::State &state)
 {
     CallLog log;
@@ -100,7 +63,7 @@ void loadWinSound(benchmark::State &state)
     FakeWaveOutDevice fake(log);
     const bool askAlsa = state.range(0) != 0;
     RecordingMessageSink messages(log);
-    SleepingPump events(std::chrono::microseconds(0));
+    ScriptedEventPump events; // handles no events, logs nowhere
     WavePlayer player(files, askAlsa ? static_cast<WaveOutDevice &>(alsa) : fake, messages, events);
     for (auto _ : state) {
         if (!player.LoadWave(REELMARK_WIN_SOUND_FILE))
@@ -141,7 +104,7 @@ void loadFileOfZeroSizeChunks(benchmark::State &state)
     RiffFileReader files;
     FakeWaveOutDevice device(log);
     RecordingMessageSink messages(log);
-    SleepingPump events(std::chrono::microseconds(0));
+    ScriptedEventPump events; // handles no events, logs nowhere
     WavePlayer player(files, device, messages, events);
     for (auto _ : state) {
         if (!player.LoadWave(path))
@@ -202,9 +165,13 @@ void playWinSound(benchmark::State &state)
     CallLog log;
     RiffFileReader files;
     AlsaWaveOut alsa;
-    TimedDevice device(alsa);
+    WatchedDevice device(alsa);
     RecordingMessageSink messages(log);
-    SleepingPump events(std::chrono::microseconds(state.range(0)));
+    // Handles no events; sleeps as long as the window's pump may take.
+    ScriptedEventPump events;
+    const std::chrono::microseconds pumpPause(state.range(0));
+    if (pumpPause.count() > 0)
+        events.onPump = [pumpPause](int) { std::this_thread::sleep_for(pumpPause); };
     WavePlayer player(files, device, messages, events);
 
     double handOver = 0;
@@ -225,12 +192,12 @@ void playWinSound(benchmark::State &state)
         if (!log.empty())
             break;
         state.SetIterationTime(secondsBetween(start, end));
-        handOver += secondsBetween(start, device.written);
+        handOver += secondsBetween(start, device.writeReturnedAt);
         if (seen.firstBytes)
             firstBytes.add(secondsBetween(start, *seen.firstBytes));
         // On a loaded machine the watcher may not run while the bit is set.
         if (seen.done) {
-            doneToWaitEnd.add(secondsBetween(*seen.done, device.waitEnded));
+            doneToWaitEnd.add(secondsBetween(*seen.done, device.unprepareCalledAt));
             doneToReturn.add(secondsBetween(*seen.done, end));
         }
     }

@@ -12,6 +12,8 @@
 // read outside the samples the player holds; the sanitizers catch every
 // other bad access.
 #include "FormatMappingDevice.h"
+#include "RecordingMessageSink.h"
+#include "ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
@@ -69,19 +71,6 @@ private:
     int m_descriptor = -1;
 };
 
-// The boxes go nowhere: a fuzzed input is judged by the sanitizers and the
-// device's checks alone.
-class NoMessages final : public reelmark::MessageSink {
-public:
-    void showMessage(const std::string &, const std::string &, reelmark::MessageStyle) override {}
-};
-
-// The device finishes at the write, so the wait never turns.
-class NoEvents final : public reelmark::EventPump {
-public:
-    void processPendingEvents() override {}
-};
-
 struct Game {
     reelmark::RiffFileReader files;
     reelmark::WavePlayer *player = nullptr;
@@ -89,8 +78,11 @@ struct Game {
         const std::vector<std::uint8_t> &held = player->waveData();
         return std::span<const std::uint8_t>(held);
     }};
-    NoMessages messages;
-    NoEvents events;
+    // Boxes and pumps log nowhere: a fuzzed input is judged by the
+    // sanitizers and the device's checks alone. The device finishes at the
+    // write, so the wait never turns.
+    reelmark::RecordingMessageSink messages;
+    reelmark::ScriptedEventPump events;
     reelmark::SilentLog diagnostics;
     // Above every seed, the chime the largest.
     reelmark::WavePlayer wavePlayer{files, device, messages, events, diagnostics, 64U << 10U};

@@ -5,7 +5,12 @@
 // (the cost of the hand itself) and with the real pauses (the pacing of the
 // 135 frames against their nominal time, and the process's CPU time), on the
 // sequence alone and on the game's window painting every change (offscreen).
+#include "FakeClock.h"
+#include "FakeInputBlocker.h"
+#include "FakeWinSound.h"
 #include "FrmMainTestPeer.h"
+#include "RecordingDisplay.h"
+#include "RecordingMessageSink.h"
 
 #include "game/Game.h"
 #include "game/RandomSource.h"
@@ -26,32 +31,10 @@ namespace reelmark {
 
 namespace {
 
-class NullDisplay final : public GameDisplay {
-public:
-    void showCredits(std::int16_t) override {}
-    void showBet(std::int16_t) override {}
-    void showSpinCount(std::int16_t) override {}
-    void showWinnings(std::int16_t) override {}
-    void setWinningsVisible(bool) override {}
-    void colourIndicator(int, std::int16_t) override {}
-    void showSymbol(int cell, SymbolId symbol) override { benchmark::DoNotOptimize(cell + symbolNumber(symbol)); }
-    void setButton(GameButton, bool) override {}
-    void cellAtRest(int, SymbolId) override {}
-    void handEnded(std::int16_t) override {}
-};
-
-class SilentSound final : public WinSound {
-public:
-    bool LoadWave(std::string) override { return true; }
-    void PlayWave() override {}
-    void stopPlayback() override {}
-};
-
-class NoBlocking final : public InputBlocker {
-public:
-    void block() override {}
-    void discardBlockedAndUnblock() override {}
-};
+// The fakes log nowhere here: a benchmark measures the hand, not a log.
+using test::FakeClock;
+using test::FakeInputBlocker;
+using test::RecordingDisplay;
 
 // The steady clock, noting when the animation's first frame began (its first
 // look at the time) and when its last pause ended.
@@ -75,13 +58,6 @@ public:
 
 private:
     SteadyHandClock m_clock;
-};
-
-// A clock whose pauses are over at once: hands run at the speed of painting.
-class NoPauseClock final : public HandClock {
-public:
-    TimePoint now() override { return std::chrono::steady_clock::now(); }
-    void sleepUntil(TimePoint) override {}
 };
 
 double processCpuSeconds()
@@ -128,11 +104,11 @@ void measurePacedHands(benchmark::State &state, TimingClock &clock, Stake stake,
 void BM_HandWithZeroPauses(benchmark::State &state)
 {
     Game game;
-    NullDisplay display;
+    RecordingDisplay display;
     ClockSeededRandom random(42);
-    SilentSound sound;
+    FakeWinSound sound;
     SteadyHandClock clock;
-    NoBlocking input;
+    FakeInputBlocker input;
     SpinSequence sequence(
         {game, display, random, sound, clock, input}, [] { return false; }, "win.wav",
         SpinPauses{std::chrono::nanoseconds(0), std::chrono::nanoseconds(0)});
@@ -148,10 +124,10 @@ BENCHMARK(BM_HandWithZeroPauses)->Unit(benchmark::kMillisecond);
 void BM_HandWithRealPauses(benchmark::State &state)
 {
     Game game;
-    NullDisplay display;
+    RecordingDisplay display;
     ClockSeededRandom random(42);
-    SilentSound sound;
-    NoBlocking input;
+    FakeWinSound sound;
+    FakeInputBlocker input;
     TimingClock clock;
     SpinSequence sequence(
         {game, display, random, sound, clock, input}, [] { return false; }, "win.wav");
@@ -179,16 +155,15 @@ struct WindowTable {
     void spin() { window.findChild<QPushButton *>(QStringLiteral("BtnSpin"))->click(); }
 
     ClockSeededRandom random{42};
-    SilentSound sound;
-    class : public MessageSink {
-        void showMessage(const std::string &, const std::string &, MessageStyle) override {}
-    } messages;
+    FakeWinSound sound;
+    RecordingMessageSink messages;
     FrmMain window;
 };
 
 void BM_HandOnTheWindowWithZeroPauses(benchmark::State &state)
 {
-    NoPauseClock clock;
+    // Fake time: every pause is over at once, so hands run at the speed of painting.
+    FakeClock clock;
     WindowTable table(clock);
     for (auto _ : state) {
         state.PauseTiming();
