@@ -34,8 +34,8 @@ struct FailureCase {
     friend void PrintTo(const FailureCase &row, std::ostream *out) { *out << row.name; }
 };
 
-class SoundDiagnostics : public testing::TestWithParam<std::tuple<FailureCase, bool>> {
-protected:
+// A player on real files and a fake device, its diagnostics recorded.
+struct DiagnosedPlayer {
     CallLog log;
     RiffFileReader files;
     FakeWaveOutDevice device{log};
@@ -45,6 +45,8 @@ protected:
     WavePlayer player{files, device, messages, events, diagnostics};
     TempDirectory directory;
 };
+
+class SoundDiagnostics : public testing::TestWithParam<std::tuple<FailureCase, bool>>, protected DiagnosedPlayer {};
 
 std::string replacePath(std::string line, const std::string &path)
 {
@@ -155,17 +157,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFailure, SoundDiagnostics,
                              return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_logOn" : "_logOff");
                          });
 
-TEST(SoundDiagnosticsOfLimits, aDataChunkTooLargeToHoldSaysHowLargeItIs)
-{
-    CallLog log;
-    RiffFileReader files;
-    FakeWaveOutDevice device{log};
-    RecordingMessageSink messages;
-    ScriptedEventPump events{log};
-    RecordingDiagnosticLog diagnostics;
-    WavePlayer player{files, device, messages, events, diagnostics};
-    TempDirectory directory;
+class SoundDiagnosticsOfLimits : public testing::Test, protected DiagnosedPlayer {};
 
+TEST_F(SoundDiagnosticsOfLimits, aDataChunkTooLargeToHoldSaysHowLargeItIs)
+{
     ASSERT_FALSE(player.LoadWave(directory.write("big.wav", waveFixture("data-too-large"))));
 
     ASSERT_EQ(diagnostics.lines.size(), 1U);

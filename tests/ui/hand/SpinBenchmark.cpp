@@ -36,7 +36,7 @@ using test::FakeClock;
 using test::FakeInputBlocker;
 using test::RecordingDisplay;
 
-// The steady clock, noting when the animation's first frame began (its first
+// Not a fake: the real steady clock, watched, noting when the animation's first frame began (its first
 // look at the time) and when its last pause ended.
 class TimingClock final : public HandClock {
 public:
