@@ -8,18 +8,13 @@
 #
 # Usage: check_package.sh <reelmark_*.deb> <work folder>   (its .changes beside it)
 set -euo pipefail
+source "$(dirname "$0")/../rigs/script.sh"
 
 deb=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 app_id=io.github.reelmark.Reelmark
-rm -rf "$work"
-mkdir -p "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+fresh_folder "$work"
 
 changes=${deb%.deb}.changes
 [[ -f "$deb" && -f "$changes" ]] || fail "no $deb with its .changes"

@@ -8,12 +8,12 @@
 # The two installed paths are the absolute install paths, found under the work
 # folder's root/. Run it under an X server, as hand_end_to_end.sh.
 set -euo pipefail
+source "$(dirname "$0")/../rigs/script.sh"
 
 build=$1
 game=$2
 wave=$3
 work=$4
-rm -rf "$work"
-mkdir -p "$work"
+fresh_folder "$work"
 DESTDIR="$work/root" cmake --install "$build" >"$work/install.log"
 exec bash "$(dirname "$0")/../ui/hand/hand_end_to_end.sh" "$work/root$game" "$work/root$wave" "$work/hand"

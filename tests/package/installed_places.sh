@@ -10,6 +10,7 @@
 # The folders and the entry are the absolute install paths, found under the
 # work folder's root/.
 set -euo pipefail
+source "$(dirname "$0")/../rigs/script.sh"
 
 build=$1
 work=$2
@@ -17,15 +18,9 @@ gamedir=$3
 bindir=$4
 mandir=$5
 entry=$6
-rm -rf "$work"
-mkdir -p "$work"
+fresh_folder "$work"
 root="$work/root"
 DESTDIR="$root" cmake --install "$build" >"$work/install.log"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 for program in "$gamedir/reelmark" "$bindir/reelmark-par"; do
   [[ -f "$root$program" && -x "$root$program" ]] || fail "no program $program"

@@ -10,6 +10,7 @@
 #
 # Usage: reproducible.sh <first build's folder (tools/package.sh's)> <work folder under build/>
 set -euo pipefail
+source "$(dirname "$0")/../rigs/script.sh"
 
 first=$(realpath "$1")
 work=$2
@@ -18,11 +19,6 @@ rm -rf "$work"
 mkdir -p "$work/home"
 work=$(realpath "$work")
 second="$work/a-deeper/second-build"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 mapfile -t debs < <(cd "$first" && ls -- *.deb)
 ((${#debs[@]} > 0)) || fail "no .deb in $first"

@@ -8,6 +8,7 @@
 #
 # Usage: wayland_smoke.sh <reelmark executable> <work folder>
 set -euo pipefail
+source "$(dirname "$0")/../rigs/script.sh"
 
 exe=$1
 work=$2
@@ -16,10 +17,9 @@ mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 log="$work/wayland.log"
 
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f "$log" ]] && grep -v '^\[' "$log" | head -n 20 >&2
-  exit 1
+# What the game printed: the compositor's own lines start with "[".
+fail_details() {
+  [[ -f "$log" ]] && grep -v '^\[' "$log" | head -n 20
 }
 
 export XDG_RUNTIME_DIR="$work/runtime"

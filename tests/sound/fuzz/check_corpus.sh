@@ -10,12 +10,12 @@
 #
 # Usage: check_corpus.sh <write_wave_fixtures> <win.wav> <corpus folder> <work folder>
 set -euo pipefail
+source "$(dirname "$0")/../../rigs/script.sh"
 writer=$1
 win_sound=$2
 corpus=$3
 work=$4
-rm -rf "$work"
-mkdir -p "$work"
+fresh_folder "$work"
 "$writer" "$work"
 cp "$win_sound" "$work/win.wav"
 stale=0

@@ -15,18 +15,13 @@
 # Run it under an X server and a session bus of its own, e.g.
 #   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
 set -euo pipefail
+source "$(dirname "$0")/../../rigs/script.sh"
 
 exe=$1
 wave=$2
 probe=$3
 work=$4
-rm -rf "$work"
-mkdir -p "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+fresh_folder "$work"
 
 launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd

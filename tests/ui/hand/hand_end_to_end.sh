@@ -13,18 +13,13 @@
 # Usage: hand_end_to_end.sh <reelmark executable> <win.wav> <work folder>
 # Run it under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
 set -euo pipefail
+source "$(dirname "$0")/../../rigs/script.sh"
 
 exe=$1
 wave=$2
 work=$3
-rm -rf "$work"
-mkdir -p "$work"
+fresh_folder "$work"
 played="$work/played.raw"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # The system's configuration goes on to load the user's and the packages' own
 # files, which may define the default device too: a last hook loads ours again.
