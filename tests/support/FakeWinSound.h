@@ -36,10 +36,7 @@ public:
         if (duringPlay)
             duringPlay();
     }
-    void stopPlayback() override
-    {
-        m_record("sound.stop");
-    }
+    void stopPlayback() override { m_record("sound.stop"); }
 
     bool loadSucceeds = true;
     std::vector<std::string> loadedPaths;

@@ -28,8 +28,8 @@ bool RecordingRiffFiles::descend(RiffHandle file, ChunkInfo &chunk, const ChunkI
 {
     const bool riff = search == DescendSearch::FindRiff;
     const FourCC &sought = riff ? chunk.fccType : chunk.ckid;
-    m_record(std::string(riff ? "file.findRiff " : "file.findChunk ") +
-                    std::string(sought.begin(), sought.end()) + (parent != nullptr ? " in parent" : ""));
+    m_record(std::string(riff ? "file.findRiff " : "file.findChunk ") + std::string(sought.begin(), sought.end()) +
+             (parent != nullptr ? " in parent" : ""));
     const bool found = m_files.descend(file, chunk, parent, search);
     return !fails("descend") && found;
 }

@@ -36,8 +36,9 @@ using test::FakeClock;
 using test::FakeInputBlocker;
 using test::RecordingDisplay;
 
-// Not a fake: the real steady clock, watched, noting when the animation's first frame began (its first
-// look at the time) and when its last pause ended.
+// Not a fake: the real steady clock, watched, noting when the animation's
+// first frame began (its first look at the time) and when its last pause
+// ended.
 class TimingClock final : public HandClock {
 public:
     TimePoint now() override

@@ -342,13 +342,15 @@ void SpinSequenceTest::handAfterBetMaxMovesTheGridAfterOneFramePause()
     table.sequence.playHand();
 
     const CallLog &log = table.log;
-    compareEntries(CallLog(log.begin(), log.begin() + 7), {"sound.load /usr/share/reelmark/win.wav",
-                                                           "input.block",
-                                                           "display.spins 1",
-                                                           button("Spin", false),
-                                                           button("Bet1", false),
-                                                           button("BetMax", false),
-                                                           credits(168)});
+    compareEntries(CallLog(log.begin(), log.begin() + 7), {
+                                                              "sound.load /usr/share/reelmark/win.wav",
+                                                              "input.block",
+                                                              "display.spins 1",
+                                                              button("Spin", false),
+                                                              button("Bet1", false),
+                                                              button("BetMax", false),
+                                                              credits(168),
+                                                          });
     QCOMPARE(table.sound.loadedPaths, std::vector<std::string>{"/usr/share/reelmark/win.wav"});
     const std::size_t firstPause = indexOf(log, "clock.sleep");
     QVERIFY(firstPause < indexOf(log, "display.cell"));
@@ -372,23 +374,25 @@ void SpinSequenceTest::spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet()
     const std::size_t afterButtons = indexOf(log, "display.spins") + 4;
     const std::size_t animation = animationSpan(log).first;
     const CallLog stepFour(log.begin() + static_cast<std::ptrdiff_t>(afterButtons),
-                       log.begin() + static_cast<std::ptrdiff_t>(animation));
+                           log.begin() + static_cast<std::ptrdiff_t>(animation));
     const long long pauseEnd =
         handStart + std::chrono::duration_cast<std::chrono::microseconds>(RepeatBetPause).count();
     // Five line bets of 1 (white), three of 0 (light grey).
-    compareEntries(stepFour, {credits(190),
-                              pauseUntil(pauseEnd),
-                              credits(190),
-                              "display.indicator 1 #FFFFFF",
-                              "display.indicator 2 #FFFFFF",
-                              "display.indicator 3 #FFFFFF",
-                              "display.indicator 4 #FFFFFF",
-                              "display.indicator 5 #FFFFFF",
-                              "display.indicator 6 #C0C0C0",
-                              "display.indicator 7 #C0C0C0",
-                              "display.indicator 8 #C0C0C0",
-                              credits(190),
-                              credits(190)});
+    compareEntries(stepFour, {
+                                 credits(190),
+                                 pauseUntil(pauseEnd),
+                                 credits(190),
+                                 "display.indicator 1 #FFFFFF",
+                                 "display.indicator 2 #FFFFFF",
+                                 "display.indicator 3 #FFFFFF",
+                                 "display.indicator 4 #FFFFFF",
+                                 "display.indicator 5 #FFFFFF",
+                                 "display.indicator 6 #C0C0C0",
+                                 "display.indicator 7 #C0C0C0",
+                                 "display.indicator 8 #C0C0C0",
+                                 credits(190),
+                                 credits(190),
+                             });
     QCOMPARE(log[afterButtons - 4], "display.spins 2");
     QCOMPARE(countOf(log, "display.bet"), 0u);
     // The animation is paced from the end of the stake's pause.
@@ -422,12 +426,14 @@ void SpinSequenceTest::handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce()
     table.sequence.playHand();
 
     const CallLog &log = table.log;
-    compareEntries(tail(log, animationSpan(log).second), {"display.winnings 0",
-                                                          "display.winningsVisible yes",
-                                                          button("Spin", spin),
-                                                          button("Bet1", bet1),
-                                                          button("BetMax", betMax),
-                                                          "input.unblock"});
+    compareEntries(tail(log, animationSpan(log).second), {
+                                                             "display.winnings 0",
+                                                             "display.winningsVisible yes",
+                                                             button("Spin", spin),
+                                                             button("Bet1", bet1),
+                                                             button("BetMax", betMax),
+                                                             "input.unblock",
+                                                         });
     QCOMPARE(countOf(log, "sound.play"), 0u);
     QCOMPARE(table.display.credits, creditsBeforeBetMax - MaxStake);
 }
@@ -448,14 +454,16 @@ void SpinSequenceTest::winningHandShowsCreditsAndWinningsBeforeTheSound()
 
     const CallLog &log = table.log;
     const std::int16_t payout = 2 * MaxLineBet;
-    compareEntries(tail(log, animationSpan(log).second), {credits(168 + payout),
-                                                          "display.winnings " + std::to_string(payout),
-                                                          "display.winningsVisible yes",
-                                                          "input.unblock",
-                                                          "sound.play",
-                                                          button("Spin", true),
-                                                          button("Bet1", true),
-                                                          button("BetMax", true)});
+    compareEntries(tail(log, animationSpan(log).second), {
+                                                             credits(168 + payout),
+                                                             "display.winnings " + std::to_string(payout),
+                                                             "display.winningsVisible yes",
+                                                             "input.unblock",
+                                                             "sound.play",
+                                                             button("Spin", true),
+                                                             button("Bet1", true),
+                                                             button("BetMax", true),
+                                                         });
     const std::map<GameButton, bool> allDisabled = {
         {GameButton::Bet1, false}, {GameButton::BetMax, false}, {GameButton::Spin, false}};
     QCOMPARE(buttonsDuringSound, allDisabled);
@@ -575,7 +583,11 @@ void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
     table.sequence.playHand();
 
     const CallLog &log = table.log;
-    compareEntries(tail(log, log.size() - 3), {button("Spin", false), button("Bet1", true), button("BetMax", true)});
+    compareEntries(tail(log, log.size() - 3), {
+                                                  button("Spin", false),
+                                                  button("Bet1", true),
+                                                  button("BetMax", true),
+                                              });
     QCOMPARE(table.game.state.TotCred, StartingCredits);
 }
 
