@@ -259,9 +259,10 @@ TEST(HeadlessSpin, drawsNineSymbolsAndPaysThemThroughTheRules)
 {
     Game game;
     game.PlaceBetMax();
-    FixedRandom random(0.0); // every symbol a Flag
+    CallLog log;
+    FixedRandom random(0.0, log); // every symbol a Flag
     const SpinResult result = HeadlessSpin(game, random);
-    EXPECT_EQ(random.draws, 9);
+    EXPECT_EQ(countOf(log, "random.draw"), 9u);
     for (const SymbolId cell : result.Cells)
         EXPECT_EQ(cell, SymbolId::Flag);
     EXPECT_EQ(result.Payout, 3200);

@@ -94,7 +94,7 @@ TEST_F(PlaybackRig, theWaitHandlesEventsUntilTheDeviceSetsTheDoneBit)
 {
     finishAtPump(250);
     player.PlayWave();
-    EXPECT_EQ(events.calls, 250);
+    EXPECT_EQ(countOf(log, "events.pump"), 250u);
     EXPECT_TRUE(device.doneAtUnprepare);
 }
 

@@ -52,24 +52,30 @@ private:
     DrawObserver m_onDraw;
 };
 
-// Always the same value; counts the draws.
+// Always the same value; given a log, logs each draw as
+// "random.draw <n> <symbol>".
 class FixedRandom final : public RandomSource {
 public:
     explicit FixedRandom(double value = 0.5)
         : m_value(value)
     {
     }
+    FixedRandom(double value, CallLog &log)
+        : m_value(value)
+        , m_record(log)
+    {
+    }
 
     double next() override
     {
-        ++draws;
+        m_record("random.draw " + std::to_string(m_draws++) + " " + std::string(symbolName(symbolForValue(m_value))));
         return m_value;
     }
 
-    int draws = 0;
-
 private:
     double m_value;
+    CallRecorder m_record;
+    int m_draws = 0;
 };
 
 // The value in the middle of the sixth of [0, 1) that draws this symbol.

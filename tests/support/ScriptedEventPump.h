@@ -11,7 +11,7 @@
 
 namespace reelmark {
 
-// Counts its calls, logs each as "events.pump" unless told not to, and runs
+// Numbers its calls, logs each as "events.pump" unless told not to, and runs
 // `onPump` with the call's number, standing in for an event handler.
 class ScriptedEventPump final : public EventPump {
 public:
@@ -23,19 +23,19 @@ public:
 
     void processPendingEvents() override
     {
-        ++calls;
+        ++m_calls;
         if (logCalls)
             m_record("events.pump");
         if (onPump)
-            onPump(calls);
+            onPump(m_calls);
     }
 
     std::function<void(int call)> onPump;
     bool logCalls = true;
-    int calls = 0;
 
 private:
     CallRecorder m_record;
+    int m_calls = 0;
 };
 
 } // namespace reelmark

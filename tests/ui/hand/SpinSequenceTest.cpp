@@ -215,7 +215,7 @@ std::string symbolWord(const CellSymbols &cells, int cell)
     return std::string(symbolName(symbolAt(cells, cell)));
 }
 
-// One line per entry, so that a failure shows both logs side by side.
+// The entries in one line, split by bars: a failure prints both logs whole.
 QString lines(const CallLog &log)
 {
     QStringList all;
