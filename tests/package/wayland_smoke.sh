@@ -65,13 +65,7 @@ echo "the window is on the compositor"
 sleep 3
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 kill -TERM "$game"
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on SIGTERM"
-status=0
-wait "$game" || status=$?
+await_end "$game" "the game did not end on SIGTERM"
 game=
-((status == 128 + 15)) || fail "the game ended with status $status, not by SIGTERM"
+((ended_status == 128 + 15)) || fail "the game ended with status $ended_status, not by SIGTERM"
 echo "PASS"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CallLog.h"
+#include "RecordingDiagnosticLog.h"
 #include "RecordingMessageSink.h"
 #include "ScriptedEventPump.h"
 #include "WatchedDevice.h"
@@ -15,8 +16,8 @@
 namespace reelmark {
 
 // A WavePlayer on files and the real ALSA layer, as the game makes it, with a
-// device that notes the hand-over of the buffer; messages go to `log`, and
-// the pump logs nothing.
+// device that notes the hand-over of the buffer; messages go to `log`, the
+// pump logs nothing, and the diagnostic lines are kept.
 struct AlsaPlayerRig {
     CallLog log;
     RiffFileReader files;
@@ -24,7 +25,8 @@ struct AlsaPlayerRig {
     WatchedDevice device{alsa};
     RecordingMessageSink messages{log};
     ScriptedEventPump events{log};
-    WavePlayer player{files, device, messages, events};
+    RecordingDiagnosticLog diagnostics;
+    WavePlayer player{files, device, messages, events, diagnostics};
 
     AlsaPlayerRig() { events.logCalls = false; }
 };

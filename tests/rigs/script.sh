@@ -18,3 +18,16 @@ fresh_folder() {
   rm -rf "$1"
   mkdir -p "$1"
 }
+
+# Gives the child `$1` five seconds to end, fails with `$2` if it is still
+# running then, and leaves its exit status in `ended_status`.
+await_end() {
+  local pid=$1
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$2"
+  ended_status=0
+  wait "$pid" || ended_status=$?
+}

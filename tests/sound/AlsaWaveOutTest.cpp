@@ -1,19 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AlsaPlayerRig.h"
 #include "AlsaRouting.h"
 #include "CallLog.h"
 #include "PacedFifoReader.h"
-#include "RecordingDiagnosticLog.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
 #include "TempDirectory.h"
-#include "WatchedDevice.h"
 #include "WaveFixtures.h"
 
 #include "sound/AlsaWaveOut.h"
-#include "sound/RiffFileReader.h"
-#include "sound/WavePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +38,8 @@ bool openAndWait(WaveOutDevice &device, WaveOutHandle &handle, const WaveFormatR
     return progress == OpenProgress::Open;
 }
 
-class AlsaDefaultDevice : public testing::Test {
+// The player on the real ALSA layer, its default device routed by each test.
+class AlsaDefaultDevice : public testing::Test, protected AlsaPlayerRig {
 protected:
     void TearDown() override { forgetAlsaConfiguration(); }
 
@@ -57,20 +53,11 @@ protected:
 
     TempDirectory directory;
     const std::filesystem::path output = directory.path() / "played.raw";
-    CallLog log;
-    RiffFileReader files;
-    AlsaWaveOut alsa;
-    WatchedDevice device{alsa};
-    RecordingMessageSink messages{log};
-    ScriptedEventPump events{log};
-    RecordingDiagnosticLog diagnostics;
-    WavePlayer player{files, device, messages, events, diagnostics};
 };
 
 TEST_F(AlsaDefaultDevice, playsTheWinSoundToTheEndAndReturnsAfterTheDoneBit)
 {
     route(filePluginOverNull(output));
-    events.logCalls = false;
     ASSERT_TRUE(player.LoadWave(REELMARK_WIN_SOUND_FILE));
     const std::vector<std::uint8_t> samples = player.waveData();
 
@@ -287,7 +274,6 @@ TEST_P(AlsaPlaysEachFormat, byteForByteWithTheFilesFormatChannelsAndRate)
                                   row.frameBytes, row.bitsPerSample};
     const std::string path =
         directory.write("sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(fields)), chunk("data", samples)}));
-    events.logCalls = false;
 
     ASSERT_TRUE(player.LoadWave(path));
     player.PlayWave();
@@ -319,7 +305,6 @@ TEST_F(AlsaDefaultDevice, eightBitSamplesAreTakenAsUnsigned)
     route(sixteenBitConverterOverFile(output));
     const Bytes samples = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFE, 0xFF, 0x40};
     const WaveFormatFields unsigned8{WaveFormatPcm, 1, 8000, 8000, 1, 8};
-    events.logCalls = false;
     ASSERT_TRUE(player.LoadWave(
         directory.write("u8.wav", riffForm("WAVE", {chunk("fmt ", formatBody(unsigned8)), chunk("data", samples)}))));
 
@@ -338,7 +323,6 @@ TEST_F(AlsaDefaultDevice, twentyFourBitSamplesAreTakenAsPackedThreeByteSamples)
     route(sixteenBitConverterOverFile(output));
     const Bytes samples = {0x00, 0x34, 0x12, 0xFF, 0xCD, 0xAB, 0x80, 0x00, 0x80, 0x11, 0x22, 0x33};
     const WaveFormatFields packed24{WaveFormatPcm, 1, 8000, 24000, 3, 24};
-    events.logCalls = false;
     ASSERT_TRUE(player.LoadWave(
         directory.write("s24.wav", riffForm("WAVE", {chunk("fmt ", formatBody(packed24)), chunk("data", samples)}))));
 
@@ -358,11 +342,7 @@ protected:
     static constexpr std::uint32_t Rate = 44100;
     static constexpr std::size_t BytesPerSecond = Rate * 4; // 16-bit stereo
 
-    void SetUp() override
-    {
-        route(filePluginOverNull(fifo.path()));
-        events.logCalls = false;
-    }
+    void SetUp() override { route(filePluginOverNull(fifo.path())); }
 
     std::string soundFile(const Bytes &samples) const
     {
@@ -454,7 +434,6 @@ protected:
     {
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         route(filePluginOverNull(fifo));
-        events.logCalls = false;
     }
 
     // A reader comes at last, so that a thread left waiting for one goes on

@@ -118,12 +118,6 @@ done
 echo "Orca said each notice once, each hand's result first after its Space"
 
 # The probe ends with Quit: the game must end by itself, with status 0.
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "Quit did not end the game"
-game_status=0
-wait "$game" || game_status=$?
-((game_status == 0)) || fail "the game ended with status $game_status"
+await_end "$game" "Quit did not end the game"
+((ended_status == 0)) || fail "the game ended with status $ended_status"
 echo "PASS"

@@ -125,6 +125,16 @@ def check_names(root, expected, what):
         check(role_name(acc) == role, f"{what}: \"{name}\" is there as {role} ({role_name(acc)})")
 
 
+def play_hand(what, expected_notice, spin, window, expected_names):
+    """Space on "Spin": one notification, at most MAX_EVENTS_PER_HAND events, the focus still on "Spin", and
+    the names and roles the hand left."""
+    hand = act(what, ["space"], expected_notice)
+    print(f"the {what} sent {len(hand)} events: {count_by_type(hand)}", flush=True)
+    check(len(hand) <= MAX_EVENTS_PER_HAND, f"the {what} sent at most {MAX_EVENTS_PER_HAND} events ({len(hand)})")
+    check(focused(spin), f"after the {what} the focus is on \"Spin\"")
+    check_names(window, expected_names, f"after the {what}")
+
+
 def open_about(app, window):
     """Help > About Reelmark, chosen through the bus as a screen reader's menu command does (the keys of
     the menu bar belong to the screen reader while it runs). Returns once the About window is active, or
@@ -196,11 +206,7 @@ def main():
         ("Payline 1, middle row: 4 credits", label), ("Payline 5, bottom left to top right: 4 credits", label),
     ], "after Bet Max")
 
-    hand = act("winning hand", ["space"], "Won 96. Credits 264.")
-    print(f"the winning hand sent {len(hand)} events: {count_by_type(hand)}", flush=True)
-    check(len(hand) <= MAX_EVENTS_PER_HAND, f"the winning hand sent at most {MAX_EVENTS_PER_HAND} events ({len(hand)})")
-    check(focused(spin), "after the winning hand the focus is on \"Spin\"")
-    check_names(window, [
+    play_hand("winning hand", "Won 96. Credits 264.", spin, window, [
         ("Total credits 264", label), ("Credits bet 32", label), ("Spins 1", label),
         ("Winnings this hand 96", label),
         ("Cell 1, middle left: Bell", image), ("Cell 2, middle centre: Bell", image),
@@ -209,17 +215,13 @@ def main():
         ("Cell 7, top left: Target", image), ("Cell 8, top centre: Globe", image),
         ("Cell 9, top right: Firecracker", image),
         ("Payline 1, middle row: 4 credits", label),
-    ], "after the winning hand")
+    ])
 
-    hand = act("losing hand", ["space"], "No win. Credits 232.")
-    print(f"the losing hand sent {len(hand)} events: {count_by_type(hand)}", flush=True)
-    check(len(hand) <= MAX_EVENTS_PER_HAND, f"the losing hand sent at most {MAX_EVENTS_PER_HAND} events ({len(hand)})")
-    check(focused(spin), "after the losing hand the focus is on \"Spin\"")
-    check_names(window, [
+    play_hand("losing hand", "No win. Credits 232.", spin, window, [
         ("Total credits 232", label), ("Spins 2", label), ("Winnings this hand 0", label),
         ("Cell 1, middle left: Flag", image), ("Cell 7, top left: Target", image),
         ("Cell 9, top right: Bell", image),
-    ], "after the losing hand")
+    ])
 
     act("New Game", ["ctrl+n"], "New game. Credits 200.")
     check(focused(bet1), "after New Game, which disables \"Spin\", the focus is on \"Bet 1\"")

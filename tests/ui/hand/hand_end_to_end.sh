@@ -214,12 +214,6 @@ cmp -n "$size" "$work/expected.raw" "$played" || fail "the device got other byte
 echo "the device got the $size bytes of the win sound"
 
 xdotool key --clearmodifiers ctrl+q
-status=0
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "Quit did not end the program"
-wait "$game" || status=$?
-((status == 0)) || fail "the program ended with status $status"
+await_end "$game" "Quit did not end the program"
+((ended_status == 0)) || fail "the program ended with status $ended_status"
 echo "PASS"
