@@ -9,7 +9,16 @@
 #   package       this build installed, or the built package
 #   e2e           the real game driven from outside, end to end
 #   fuzz          the libFuzzer run of the sanitizer build
-set(REELMARK_TEST_LANES unit window sound-server package e2e fuzz)
+set(REELMARK_KNOWN_LANES unit window sound-server package e2e fuzz)
+set(REELMARK_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests)
+# A build that runs only some lanes (the package build runs unit alone) builds
+# only their tests: the programs of the others stay out of `all`.
+set(REELMARK_TEST_LANES "${REELMARK_KNOWN_LANES}" CACHE STRING "The test lanes whose tests are built and registered")
+foreach(lane IN LISTS REELMARK_TEST_LANES)
+  if(NOT lane IN_LIST REELMARK_KNOWN_LANES)
+    message(FATAL_ERROR "REELMARK_TEST_LANES: no lane '${lane}' (${REELMARK_KNOWN_LANES})")
+  endif()
+endforeach()
 
 include(GoogleTest)
 
@@ -17,7 +26,9 @@ include(GoogleTest)
 #                   GTEST | COMMAND <command> [<arg>...]
 #                   [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>] [RUN_SERIAL])
 # GTEST: <name> is a GoogleTest executable whose tests are discovered, each
-# one a test of its own. COMMAND: one test called <name>.
+# one a test of its own. COMMAND: one test called <name>. A test in none of
+# REELMARK_TEST_LANES is not registered, and the test programs it runs (those
+# built in tests/) are left out of `all` unless a registered test runs them.
 function(reelmark_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;RUN_SERIAL" "TIMEOUT" "LABELS;COMMAND;ENVIRONMENT")
   if(arg_UNPARSED_ARGUMENTS)
@@ -26,13 +37,49 @@ function(reelmark_add_test name)
   if(NOT arg_LABELS)
     message(FATAL_ERROR "reelmark_add_test(${name}): give its LABELS (${REELMARK_TEST_LANES})")
   endif()
+  set(wanted FALSE)
   foreach(lane IN LISTS arg_LABELS)
-    if(NOT lane IN_LIST REELMARK_TEST_LANES)
-      message(FATAL_ERROR "reelmark_add_test(${name}): no lane '${lane}' (${REELMARK_TEST_LANES})")
+    if(NOT lane IN_LIST REELMARK_KNOWN_LANES)
+      message(FATAL_ERROR "reelmark_add_test(${name}): no lane '${lane}' (${REELMARK_KNOWN_LANES})")
+    endif()
+    if(lane IN_LIST REELMARK_TEST_LANES)
+      set(wanted TRUE)
     endif()
   endforeach()
   if((arg_GTEST AND arg_COMMAND) OR (NOT arg_GTEST AND NOT arg_COMMAND))
     message(FATAL_ERROR "reelmark_add_test(${name}): give one of GTEST and COMMAND")
+  endif()
+
+  # The test programs this test runs: a GTEST itself, a command's program,
+  # and targets its arguments name, when they are built in tests/.
+  set(programs "")
+  if(arg_GTEST)
+    set(programs ${name})
+  else()
+    foreach(word IN LISTS arg_COMMAND)
+      if(TARGET "${word}")
+        list(APPEND programs ${word})
+      endif()
+      string(REGEX MATCHALL "\\$<TARGET_FILE(_DIR)?:[^>]+>" files "${word}")
+      foreach(file IN LISTS files)
+        string(REGEX REPLACE "^\\$<TARGET_FILE(_DIR)?:([^>]+)>$" "\\2" target "${file}")
+        list(APPEND programs ${target})
+      endforeach()
+    endforeach()
+  endif()
+  foreach(program IN LISTS programs)
+    get_target_property(program_dir ${program} SOURCE_DIR)
+    cmake_path(IS_PREFIX REELMARK_TESTS_DIR "${program_dir}" in_tests)
+    if(in_tests)
+      if(wanted)
+        set_property(GLOBAL APPEND PROPERTY REELMARK_TEST_PROGRAMS_RUN ${program})
+      else()
+        set_property(GLOBAL APPEND PROPERTY REELMARK_TEST_PROGRAMS_UNRUN ${program})
+      endif()
+    endif()
+  endforeach()
+  if(NOT wanted)
+    return()
   endif()
 
   set(properties "")
@@ -63,4 +110,19 @@ function(reelmark_add_test name)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     endif()
   endif()
+endfunction()
+
+# Called once every test is registered: the test programs that no registered
+# test runs are left out of `all`.
+function(reelmark_leave_out_unrun_test_programs)
+  get_property(run GLOBAL PROPERTY REELMARK_TEST_PROGRAMS_RUN)
+  get_property(unrun GLOBAL PROPERTY REELMARK_TEST_PROGRAMS_UNRUN)
+  if(unrun)
+    list(REMOVE_DUPLICATES unrun)
+  endif()
+  foreach(program IN LISTS unrun)
+    if(NOT program IN_LIST run)
+      set_property(TARGET ${program} PROPERTY EXCLUDE_FROM_ALL TRUE)
+    endif()
+  endforeach()
 endfunction()

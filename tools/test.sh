@@ -1,32 +1,59 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Reelmark and runs every test (installing what it needs): the main
-# build with warnings as errors, then an AddressSanitizer + UBSan build with
-# clang, which also runs the fuzz targets briefly.
+# Builds Reelmark and runs every test (installing what it needs), stage by
+# stage; with no stage named, all of them, as CI does:
+#   checks        the SPDX lines and the house format
+#   gcc           the build with warnings as errors, and every test of it
+#   package       the Debian package as Debian's build machines make it, judged
+#                 unpacked, then installed by autopkgtest and tested there
+#   reproducible  the package built again elsewhere and otherwise: same bytes
+#   asan          clang with AddressSanitizer + UBSan, every test and a fuzz run
+#   trixie        Debian 13 in a clean chroot: its set-up, gcc and package stages
+# Usage: tools/test.sh [STAGE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+stages=("$@")
+((${#stages[@]})) || stages=(checks gcc package reproducible asan trixie)
 bash tools/setup.sh test
-bash tools/spdx-headers.sh --check
-bash tools/format.sh --check
 
 jobs=$(nproc)
-
-# The builds are CMakePresets.json's, so that maintainers reproduce them with
-# the same commands.
-cmake --preset ci
-cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
-
-# The Debian package, built as Debian's build machines do (running its tests
-# that need no display), judged unpacked, then installed on this machine by
-# autopkgtest's null server and tested there; then built again elsewhere and
-# otherwise, which must give the same bytes.
-bash tools/package.sh
-bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/check
-autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null
-bash tests/package/reproducible.sh build/package build/package-again
-
-cmake --preset asan
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+for stage in "${stages[@]}"; do
+  started=$SECONDS
+  echo "== stage $stage"
+  case $stage in
+    checks)
+      bash tools/spdx-headers.sh --check
+      bash tools/format.sh --check
+      ;;
+    # The builds are CMakePresets.json's, so that maintainers reproduce them
+    # with the same commands.
+    gcc)
+      cmake --preset ci
+      cmake --build --preset ci -j "$jobs"
+      ctest --preset ci -j "$jobs"
+      ;;
+    package)
+      bash tools/package.sh
+      bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/check
+      autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null
+      ;;
+    reproducible)
+      [[ -f $(echo build/package/reelmark_*.deb) ]] || bash tools/package.sh
+      bash tests/package/reproducible.sh build/package build/package-again
+      ;;
+    asan)
+      cmake --preset asan
+      cmake --build --preset asan -j "$jobs"
+      ctest --preset asan -j "$jobs"
+      ;;
+    trixie)
+      bash tools/release-check.sh trixie gcc package
+      ;;
+    *)
+      echo "test.sh: no stage '$stage'" >&2
+      exit 2
+      ;;
+  esac
+  echo "== stage $stage passed in $((SECONDS - started)) s"
+done

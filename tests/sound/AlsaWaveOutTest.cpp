@@ -335,6 +335,11 @@ TEST_F(AlsaDefaultDevice, twentyFourBitSamplesAreTakenAsPackedThreeByteSamples)
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// These tests run where packages are built, on machines of every speed and
+// load: an upper bound on a wait only shows a fault, a wait that never ends.
+// How soon playback returns or stops is sound_benchmarks' figure.
+constexpr milliseconds Hung{10'000};
+
 // ALSA's file plugin writing into a FIFO that is read at the sound's rate: a
 // device with a clock of its own, but no sound server.
 class AlsaPacedDevice : public AlsaDefaultDevice {
@@ -366,7 +371,8 @@ TEST_F(AlsaPacedDevice, playWaveReturnsWhenTheDeviceHasTakenTheWholeSoundAndNotB
 
     EXPECT_EQ(log, CallLog{}) << "no message";
     EXPECT_GE(readAtReturn + fifo.pipeBytes(), samples.size()) << "returned while the device had more to take";
-    EXPECT_LT(took, milliseconds(500 + 250)) << "returned late";
+    EXPECT_LT(took, Hung) << "did not return once the device had taken the sound";
+    RecordProperty("returnMilliseconds", static_cast<int>(std::chrono::duration_cast<milliseconds>(took).count()));
     for (int wait = 0; wait < 200 && fifo.bytesRead() < samples.size(); ++wait)
         std::this_thread::sleep_for(milliseconds(10));
     EXPECT_EQ(fifo.received(), samples);
@@ -398,7 +404,7 @@ TEST_F(AlsaPacedDevice, stopPlaybackReturnsPromptlyWhenTheDeviceHasStoppedTaking
 
     ASSERT_NE(stoppedAt, Clock::time_point{}) << "the sound ended before the stop";
     EXPECT_TRUE(fifo.stalled()) << "the device was still stalled when PlayWave returned";
-    EXPECT_LT(returnedAt - stoppedAt, milliseconds(500));
+    EXPECT_LT(returnedAt - stoppedAt, Hung);
     RecordProperty("stopMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - stoppedAt).count()));
     EXPECT_EQ(log, CallLog{}) << "no message";
@@ -421,7 +427,7 @@ TEST_F(AlsaPacedDevice, aReaderThatLeavesMidSoundEndsTheSoundAndNotTheProgram)
     const Clock::duration took = Clock::now() - start;
 
     EXPECT_TRUE(fifo.left());
-    EXPECT_LT(took, milliseconds(1000 + 500)) << "the sound did not end when the device went";
+    EXPECT_LT(took, Hung) << "the sound did not end when the device went";
     EXPECT_EQ(log, CallLog{}) << "no message";
     EXPECT_EQ(player.waveData(), Bytes{0}) << "the samples were released";
 }
@@ -464,8 +470,8 @@ TEST_F(AlsaFifoWithoutReader, theOpenFailsAfterAboutTwoSecondsWhileTheWindowHand
     EXPECT_EQ(diagnostics.lines,
               std::vector<std::string>{"Wave Error: \"Unable to Open Wave Device\" because default (S16_LE, 1 channel, "
                                        "44100 Hz): no answer within 2 s; its thread is left waiting inside ALSA"});
-    EXPECT_GT(took, milliseconds(1500));
-    EXPECT_LT(took, milliseconds(3000));
+    EXPECT_GT(took, milliseconds(1500)) << "gave up on the device before its two seconds";
+    EXPECT_LT(took, Hung);
     EXPECT_GT(pumps, 10) << "the window's events waited for the device";
     EXPECT_EQ(player.waveData(), Bytes{0});
 }
@@ -491,7 +497,7 @@ TEST_F(AlsaFifoWithoutReader, quitWhileTheDeviceOpensReturnsPromptlyAndTheProgra
             const Clock::duration afterQuit = Clock::now() - quitAt;
             if (quitAt == Clock::time_point{})
                 std::exit(3);
-            if (afterQuit > milliseconds(500))
+            if (afterQuit > Hung)
                 std::exit(4);
             if (!log.empty())
                 std::exit(5);

@@ -611,7 +611,7 @@ void WindowDrawingTest::tabShowsAFocusRingThatStandsOutAndMovesNothing()
     Windows f;
     f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    const Element &e = designed::mainElement("BtnBet1");
+    const Element e = designed::mainElement(QStringLiteral("BtnBet1"));
     auto *bet1 = f.element<QPushButton>("BtnBet1");
     const Shot before(f.client());
     QTest::keyClick(&f.window, Qt::Key_Tab);

@@ -3,6 +3,7 @@
 
 #include "ui/controls/ImageControl.h"
 
+#include "ui/controls/PixelRatioChange.h"
 #include "ui/controls/SunkenEdge.h"
 
 #include <QEvent>
@@ -27,8 +28,7 @@ void ImageControl::setPicture(Drawer draw)
 
 bool ImageControl::event(QEvent *event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal && m_draw &&
-        !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF())) {
+    if (isPixelRatioChange(*event) && m_draw && !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF())) {
         m_picture = m_draw(inside().size(), devicePixelRatioF());
         update();
     }

@@ -9,6 +9,7 @@
 #include "ui/controls/FocusRingButton.h"
 #include "ui/controls/NoticeWidget.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/controls/PixelRatioChange.h"
 #include "ui/elements/ElementFactory.h"
 #include "ui/elements/FixedPalette.h"
 #include "ui/elements/QtColour.h"
@@ -263,7 +264,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
 
 bool FrmMain::event(QEvent *event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (isPixelRatioChange(*event))
         drawSymbolsAtTheScreensRatio();
     return QMainWindow::event(event);
 }

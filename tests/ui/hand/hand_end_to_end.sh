@@ -134,7 +134,7 @@ one_hand=$(spins_look)
 # most of them lose (at 32 credits more than two in three hands win). "Bet Max"
 # is disabled from that first credit until the hand has ended.
 lost=0
-for attempt in $(seq 1 8); do
+for attempt in $(seq 1 12); do
   xdotool key --clearmodifiers ctrl+n
   sleep 0.3
   [[ $(spins_look) != "$one_hand" ]] || fail "New Game left the spin display as it was"
@@ -142,6 +142,7 @@ for attempt in $(seq 1 8); do
   click 68 336 # "Bet 1"
   sleep 0.3
   disabled=$(bet_max_look)
+  sent_from=$(date +%s%N)
   click 320 336
   sleep 0.1
   for _ in $(seq 1 5); do
@@ -149,8 +150,18 @@ for attempt in $(seq 1 8); do
     xdotool key --clearmodifiers space Return
     sleep 0.1
   done
+  burst_ms=$((($(date +%s%N) - sent_from) / 1000000))
   await_hand_end "$disabled" "hand $attempt under a burst of input" bet_max_look
   sleep 3
+  # A hand lasts at least its two seconds of pauses from the click on "Spin".
+  # On a loaded machine the burst may take longer than that to send, and
+  # what arrives after the hand has ended rightly plays hands of its own: such
+  # an attempt shows nothing either way.
+  if ((burst_ms > 1500)); then
+    echo "attempt $attempt: the burst took $burst_ms ms to send, longer than a hand is sure to last; not counted"
+    await_hand_end "$disabled" "the hands after attempt $attempt" bet_max_look
+    continue
+  fi
   [[ $(bet_max_look) != "$disabled" ]] || fail "a hand is running after the burst of input in hand $attempt"
   [[ $(spins_look) == "$one_hand" ]] || fail "the burst of input in hand $attempt played more than one hand"
   if [[ ! -s "$played" ]]; then
@@ -158,7 +169,7 @@ for attempt in $(seq 1 8); do
     break
   fi
 done
-((lost > 0)) || fail "every hand under a burst of input won (8 hands)"
+((lost > 0)) || fail "no losing hand under a burst of input sent within the hand (12 attempts)"
 echo "one hand played under a burst of queued input, each of $lost hands"
 xdotool key --clearmodifiers ctrl+n
 sleep 0.3
