@@ -3,6 +3,8 @@
 
 #include "ui/controls/NoticeWidget.h"
 
+#include <QAccessible>
+
 namespace reelmark {
 
 NoticeWidget::NoticeWidget(QWidget *parent)
@@ -17,9 +19,14 @@ NoticeWidget::NoticeWidget(QWidget *parent)
 
 void NoticeWidget::announce(const QString &text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
     hide();
     setAccessibleName(text);
     show();
+#endif
 }
 
 } // namespace reelmark

@@ -106,12 +106,15 @@ fi
 # What Orca said, in order.
 # Orca's lines read: SPEECH OUTPUT: 'Spin push button.'{'established': False}
 sed -n "s/.*SPEECH OUTPUT: '\(.*\)' \?{'established.*/\1/p" "$spoken" >"$work/said.txt"
+# A notice is said as "notification <text>" where Qt shows a notification
+# for it, as the text alone where Qt announces it (6.8 and later).
+notice_said() { printf '(notification )?%s' "${1//./[.]}"; }
 for notice in "Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232." "New game. Credits 200."; do
-  times=$(grep -c -x -F "notification $notice" "$work/said.txt" || true)
-  ((times == 1)) || fail "Orca said \"notification $notice\" $times times (said: $(tr '\n' '|' <"$work/said.txt"))"
+  times=$(grep -c -x -E "$(notice_said "$notice")" "$work/said.txt" || true)
+  ((times == 1)) || fail "Orca said \"$notice\" $times times (said: $(tr '\n' '|' <"$work/said.txt"))"
 done
 for result in "Won 96. Credits 264." "No win. Credits 232."; do
-  before=$(grep -x -F -B 1 "notification $result" "$work/said.txt" | head -n 1)
+  before=$(grep -x -E -B 1 "$(notice_said "$result")" "$work/said.txt" | head -n 1)
   [[ "$before" == "space " ]] ||
     fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
 done

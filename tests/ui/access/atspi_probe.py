@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the scripted game by keys alone and listens on the AT-SPI bus as a
-screen reader does: every event the game sends, the notifications it shows,
+screen reader does: every event the game sends, the notices it gives,
 where the focus is, and the names and roles of what it shows.
 
 The game was started with two hands scripted: first a win on the middle row of
@@ -90,31 +90,37 @@ def focused(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def notifications_shown(events):
-    shown = []
+def notices_heard(events):
+    """The notices a screen reader was given, in order: announcements (Qt 6.8 and later), or before them
+    notifications shown with their text as name."""
+    heard_texts = []
     for e in events:
-        if e.type == "object:state-changed:showing" and e.detail1 == 1:
+        if e.type == "object:announcement":
+            heard_texts.append(str(e.data))
+        elif e.type == "object:state-changed:showing" and e.detail1 == 1:
             try:
                 if e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                    shown.append(e.source.name)
+                    heard_texts.append(e.source.name)
             except Exception:  # a source that went away is no notification of ours
                 pass
-    return shown
+    return heard_texts
+
+
+def is_notice(event):
+    return event.type == "object:announcement" or (
+        event.type == "object:state-changed:showing" and event.detail1 == 1)
 
 
 def act(what, keys, expected_notice, settle=1.0):
-    """Presses keys, waits for a notification, lets stragglers arrive and
-    returns the events sent from the press on."""
+    """Presses keys, waits for a notice, lets stragglers arrive and returns the events sent from the press on."""
     start = len(heard)
     key(*keys)
-    arrived = pump(25, until=lambda: any(e.type == "object:state-changed:showing" and e.detail1 == 1
-                                         for e in heard[start:]))
-    check(arrived, f"{what}: a notification was shown within 25 s")
+    arrived = pump(25, until=lambda: any(is_notice(e) for e in heard[start:]))
+    check(arrived, f"{what}: a notice came within 25 s")
     pump(settle)
     events = heard[start:]
-    shown = notifications_shown(events)
-    check(shown == [expected_notice],
-          f"{what}: exactly one notification, \"{expected_notice}\" (shown: {shown})")
+    notices = notices_heard(events)
+    check(notices == [expected_notice], f"{what}: exactly one notice, \"{expected_notice}\" (heard: {notices})")
     return events
 
 
@@ -126,7 +132,7 @@ def check_names(root, expected, what):
 
 
 def play_hand(what, expected_notice, spin, window, expected_names):
-    """Space on "Spin": one notification, at most MAX_EVENTS_PER_HAND events, the focus still on "Spin", and
+    """Space on "Spin": one notice, at most MAX_EVENTS_PER_HAND events, the focus still on "Spin", and
     the names and roles the hand left."""
     hand = act(what, ["space"], expected_notice)
     print(f"the {what} sent {len(hand)} events: {count_by_type(hand)}", flush=True)
