@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by tools/release-check.sh: a chroot that gives the tests what a
-# desktop session gives them (/proc, /dev, /sys, a fresh /run with the user's
-# runtime folder), and its clean removal whatever way the check ends.
+# desktop session gives them (/dev, /sys, a fresh /run with the user's runtime
+# folder, processes of its own), and its clean removal whatever way the check
+# ends.
 
 # Makes a chroot of the release with mmdebstrap: mmdebstrap_chroot RELEASE
 # FOLDER MIRROR. An unstable index mirrored here may have expired (its Release
@@ -30,10 +31,9 @@ mmdebstrap_chroot() {
 }
 
 # chroot_mount FOLDER CACHE: the kernel's file systems, a fresh /run, and the
-# package cache kept between runs.
+# package cache kept between runs. /proc is mounted by chroot_run.
 chroot_mount() {
   local root=$1 cache=$2
-  mount -t proc proc "$root/proc"
   mount --rbind /dev "$root/dev"
   mount --make-rslave "$root/dev"
   mount --rbind /sys "$root/sys"
@@ -45,13 +45,17 @@ chroot_mount() {
 }
 
 # chroot_run FOLDER COMMAND...: as root in a login-like environment, with what
-# a desktop session sets (XDG_RUNTIME_DIR) and nothing of this shell's.
+# a desktop session sets (XDG_RUNTIME_DIR) and nothing of this shell's. Its
+# processes see only each other (Orca, for one, will not start while it sees
+# another Orca of the same user), and all end with the command.
 chroot_run() {
   local root=$1
   shift
   env -i HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    XDG_RUNTIME_DIR=/run/user/0 chroot "$root" "$@"
+    XDG_RUNTIME_DIR=/run/user/0 \
+    unshare --mount --pid --fork --kill-child chroot "$root" \
+    /bin/sh -c 'mount -t proc proc /proc && exec "$@"' chroot_run "$@"
 }
 
 # chroot_remove FOLDER: ends what still runs inside, unmounts, and deletes the

@@ -38,12 +38,19 @@ done
 printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
 
 pids=()
+# A program stuck in a call on the bus may not heed SIGTERM: it gets five
+# seconds, then SIGKILL.
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
   for pid in "${pids[@]}"; do
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
 }
@@ -75,18 +82,22 @@ echo "AT-SPI bus at $(echo "$bus" | tr -d ' ')"
 dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true
 
-# Orca as a player runs it, but with no speech server (this machine has no
-# sound to start one for): what it would say is written to its debug log all
-# the same. Its settings stay in the work folder.
+# Orca as a player runs it, speech on, but with no speech server to reach
+# (this machine has no sound to start one for): what it says then goes to its
+# debug log alone. Switching speech off would not do: Orca 48 then says
+# nothing of an announcement. Its settings stay in the work folder.
 spoken="$work/orca-debug.out"
-env -u PYTHONPATH -u PYTHONHOME orca --disable speech --debug-file "$spoken" -u "$work/orca-prefs" \
+SPEECHD_ADDRESS="unix_socket:$work/no-speech-dispatcher" SPEECHD_CMD="$work/no-speech-dispatcher" \
+  env -u PYTHONPATH -u PYTHONHOME orca --debug-file "$spoken" -u "$work/orca-prefs" \
   >"$work/orca.log" 2>&1 &
 pids+=($!)
+# The last line of its start: Orca 43 says the first, Orca 48 the second.
+started='ORCA: (Startup complete notification made|Starting Atspi main event loop)'
 for _ in $(seq 1 200); do
-  grep -q "ORCA: Startup complete" "$spoken" 2>/dev/null && break
+  grep -q -E "$started" "$spoken" 2>/dev/null && break
   sleep 0.1
 done
-grep -q "ORCA: Startup complete" "$spoken" 2>/dev/null || fail "Orca did not start: $(cat "$work/orca.log")"
+grep -q -E "$started" "$spoken" 2>/dev/null || fail "Orca did not start: $(cat "$work/orca.log")"
 
 app=$(basename "$exe")
 # A win on the middle row of Bells, then a grid that pays nothing.
@@ -105,6 +116,7 @@ fi
 
 # What Orca said, in order.
 # Orca's lines read: SPEECH OUTPUT: 'Spin push button.'{'established': False}
+# (Orca 43 says a key with a space after its name: 'space ').
 sed -n "s/.*SPEECH OUTPUT: '\(.*\)' \?{'established.*/\1/p" "$spoken" >"$work/said.txt"
 # A notice is said as "notification <text>" where Qt shows a notification
 # for it, as the text alone where Qt announces it (6.8 and later).
@@ -115,7 +127,7 @@ for notice in "Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 2
 done
 for result in "Won 96. Credits 264." "No win. Credits 232."; do
   before=$(grep -x -E -B 1 "$(notice_said "$result")" "$work/said.txt" | head -n 1)
-  [[ "$before" == "space " ]] ||
+  [[ "${before% }" == "space" ]] ||
     fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
 done
 echo "Orca said each notice once, each hand's result first after its Space"
