@@ -49,15 +49,16 @@ game=$!
 shown=0
 for _ in $(seq 1 200); do
   kill -0 "$game" 2>/dev/null || fail "the game ended before its window was shown"
-  if grep -q 'xdg_toplevel@[0-9]*\.configure(' "$log" && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log"; then
+  # Debian 13's libwayland logs an object as xdg_toplevel#16, Debian 12's as xdg_toplevel@16.
+  if grep -q 'xdg_toplevel[@#][0-9]*\.configure(' "$log" && grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer' "$log"; then
     shown=1
     break
   fi
   sleep 0.1
 done
 ((shown)) || fail "no window was configured and drawn on the compositor within 20 s"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Reelhall")' "$log" || fail "the toplevel has not the title \"Reelhall\""
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.reelmark\.Reelmark")' "$log" \
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Reelhall")' "$log" || fail "the toplevel has not the title \"Reelhall\""
+grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("io\.github\.reelmark\.Reelmark")' "$log" \
   || fail "the toplevel has not the application id io.github.reelmark.Reelmark"
 echo "the window is on the compositor"
 
