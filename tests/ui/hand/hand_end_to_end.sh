@@ -142,14 +142,14 @@ for attempt in $(seq 1 12); do
   click 68 336 # "Bet 1"
   sleep 0.3
   disabled=$(bet_max_look)
-  sent_from=$(date +%s%N)
-  click 320 336
-  sleep 0.1
+  # The click on "Spin" and the burst after it, from one xdotool: on a loaded
+  # machine, a program started for each event takes longer than a hand.
+  burst=(mousemove --window "$window" "$((ox + 320))" "$((oy + 336))" click 1 sleep 0.1)
   for _ in $(seq 1 5); do
-    click 320 336
-    xdotool key --clearmodifiers space Return
-    sleep 0.1
+    burst+=(click 1 key --clearmodifiers space Return sleep 0.1)
   done
+  sent_from=$(date +%s%N)
+  xdotool "${burst[@]}"
   burst_ms=$((($(date +%s%N) - sent_from) / 1000000))
   await_hand_end "$disabled" "hand $attempt under a burst of input" bet_max_look
   sleep 3
@@ -157,7 +157,7 @@ for attempt in $(seq 1 12); do
   # On a loaded machine the burst may take longer than that to send, and
   # what arrives after the hand has ended rightly plays hands of its own: such
   # an attempt shows nothing either way.
-  if ((burst_ms > 1500)); then
+  if ((burst_ms > 1900)); then
     echo "attempt $attempt: the burst took $burst_ms ms to send, longer than a hand is sure to last; not counted"
     await_hand_end "$disabled" "the hands after attempt $attempt" bet_max_look
     continue
