@@ -23,13 +23,15 @@ using namespace reelmark;
 
 namespace {
 
-// The offscreen platform with two screens side by side: the primary one at
-// ratio 2, where windows are built, and one at ratio 1. (The platform takes
-// the screens in the order of their names.)
+// The offscreen platform with two screens side by side, scaled by Qt as a
+// desktop with one high-density screen is: the primary one at ratio 2, where
+// windows are built, and one at ratio 1. (The platform takes the screens in
+// the order of their names; its own "dpr" setting reaches no window on Qt 6.8.)
 constexpr char Screens[] = R"({"screens": [
-  {"name": "first", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
-  {"name": "second", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+  {"name": "first", "x": 0, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96},
+  {"name": "second", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96}
 ]})";
+constexpr char ScaleFactors[] = "first=2;second=1";
 
 QScreen *screenOfRatio(qreal ratio)
 {
@@ -136,6 +138,7 @@ int main(int argc, char *argv[])
         return 2;
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", ScaleFactors);
     QApplication app(argc, argv);
     ScreenRatioChangeTest test;
     return QTest::qExec(&test, argc, argv);
