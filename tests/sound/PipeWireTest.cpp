@@ -142,11 +142,16 @@ TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)
     const std::vector<std::int16_t> chime = loadChime();
     const auto chimeLength = std::chrono::microseconds(chime.size() * 1'000'000 / ChimeRate);
 
+    const std::size_t recordedBefore = server->recordedSamples();
     player.PlayWave();
     // From the hand-over: opening the device on a busy machine is no part of
     // the sound.
     const Clock::duration took = Clock::now() - device.writeCalledAt;
-    std::this_thread::sleep_for(milliseconds(200));
+    // The recorder writes at the sound's pace, behind it on a loaded machine:
+    // it is stopped once it holds the chime and a fifth of a second after.
+    const std::size_t recordedEnough = recordedBefore + chime.size() + ChimeRate / 5;
+    for (int wait = 0; wait < 500 && server->recordedSamples() < recordedEnough; ++wait)
+        std::this_thread::sleep_for(milliseconds(10));
     const std::vector<std::int16_t> recorded = server->stopRecording();
 
     EXPECT_EQ(log, CallLog{}) << "no message";
