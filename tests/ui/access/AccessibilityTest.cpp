@@ -77,6 +77,32 @@ protected:
     }
 };
 
+// What a screen reader says of the notice each time it is shown, with what
+// the credits display showed at that moment.
+class NoticesSaid final : public QObject {
+public:
+    NoticesSaid(QWidget *notice, const QLabel *credits)
+        : m_credits(credits)
+    {
+        notice->installEventFilter(this);
+    }
+    QStringList said;
+    QStringList creditsShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            said << static_cast<QWidget *>(watched)->accessibleName();
+            creditsShown << m_credits->text();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QLabel *m_credits;
+};
+
 struct Fixture : WindowWithFakes {
     explicit Fixture(std::vector<std::array<SymbolId, CellCount>> grids = {MiddleRowOfBells, NothingInLine})
         : WindowWithFakes(handsStoppingOn(std::move(grids)))
@@ -116,6 +142,8 @@ private slots:
     void displaysIndicatorsAndCellsCarryTheirValueInTheirName();
     void eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound();
     void stakesAndNewGameAreNoticed();
+    void noticesAroundAWinningHandAreEachTrueWhenSaid_data();
+    void noticesAroundAWinningHandAreEachTrueWhenSaid();
     void namesChangeWhenACellComesToRestNotFrameByFrame();
     void theFocusStaysOnSpinThroughAHandWithoutMoving();
     void theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled();
@@ -239,6 +267,57 @@ void AccessibilityTest::stakesAndNewGameAreNoticed()
     f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
     QCOMPARE(nameOf(f.notice()), QStringLiteral("New game. Credits 200."));
     QCOMPARE(notices.shown, 3);
+}
+
+void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid_data()
+{
+    // Menu commands chosen while the win sound plays, and once the hand has
+    // ended; then every notice said from the click on "Spin" on, in order.
+    QTest::addColumn<QStringList>("duringTheSound");
+    QTest::addColumn<QStringList>("afterTheHand");
+    QTest::addColumn<QStringList>("notices");
+    // Payline 1 pays 24 for 1 on its 4 credits: 168 + 96.
+    const QString won = QStringLiteral("Won 96. Credits 264.");
+    const QString newGame = QStringLiteral("New game. Credits 200.");
+    const QString wonThenNewGame = QStringLiteral("Won 96. Credits 264. New game. Credits 200.");
+    QTest::newRow("nothing") << QStringList() << QStringList() << QStringList({won});
+    QTest::newRow("New Game after the hand")
+        << QStringList() << QStringList({"MnuGame"}) << QStringList({won, newGame});
+    QTest::newRow("New Game during the sound")
+        << QStringList({"MnuGame"}) << QStringList() << QStringList({wonThenNewGame});
+    QTest::newRow("New Game twice during the sound")
+        << QStringList({"MnuGame", "MnuGame"}) << QStringList() << QStringList({wonThenNewGame, newGame});
+    QTest::newRow("New Game during the sound and after the hand")
+        << QStringList({"MnuGame"}) << QStringList({"MnuGame"}) << QStringList({wonThenNewGame, newGame});
+    QTest::newRow("About Reelmark during the sound")
+        << QStringList({"MnuAbout"}) << QStringList() << QStringList({won});
+    QTest::newRow("Quit during the sound") << QStringList({"MnuQuit"}) << QStringList() << QStringList();
+    QTest::newRow("New Game, then Quit during the sound")
+        << QStringList({"MnuGame", "MnuQuit"}) << QStringList() << QStringList({wonThenNewGame});
+}
+
+void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid()
+{
+    QFETCH(QStringList, duringTheSound);
+    QFETCH(QStringList, afterTheHand);
+    QFETCH(QStringList, notices);
+    Fixture f;
+    const auto choose = [&f](const QStringList &commands) {
+        for (const QString &command : commands)
+            f.window.findChild<QAction *>(command)->trigger();
+    };
+    f.press("BtnBetMax");
+    f.sound.duringPlay = [&] { choose(duringTheSound); };
+    NoticesSaid notice(f.notice(), f.element<QLabel>("LblTotCred"));
+
+    f.press("BtnSpin");
+    choose(afterTheHand);
+
+    QCOMPARE(notice.said, notices);
+    // Each notice ends with the credits the player then holds.
+    for (qsizetype i = 0; i < notice.said.size(); ++i)
+        QVERIFY2(notice.said[i].endsWith(QStringLiteral("Credits %1.").arg(notice.creditsShown[i])),
+                 qPrintable(notice.said[i] + QStringLiteral(" while the credits showed ") + notice.creditsShown[i]));
 }
 
 void AccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()

@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -287,6 +289,8 @@ private slots:
     void winningsStayAsTheyWereDuringTheAnimation();
     void missingSoundIsReportedFirstAndTheHandStillPlays();
     void quitDuringTheWinSoundEndsTheHandThere();
+    void thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays_data();
+    void thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays();
     void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data();
     void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons();
     void theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt();
@@ -561,6 +565,40 @@ void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
     QCOMPARE(table.log.back(), "sound.play");
     QVERIFY(!table.sequence.isPlaying());
     QVERIFY(table.display.handEnds.empty());
+}
+
+void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays_data()
+{
+    QTest::addColumn<HandCase>("handCase");
+    QTest::addColumn<int>("payout");
+    QTest::newRow("a win") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
+    QTest::newRow("no win") << HandCase::AfterBetMaxLosing << 0;
+}
+
+// The window's commands run only inside the win sound; there they learn the
+// hand's payout, before the hand has told it.
+void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays()
+{
+    QFETCH(HandCase, handCase);
+    QFETCH(int, payout);
+    Table table;
+    prepare(table, handCase);
+    std::vector<std::optional<std::int16_t>> seenInTheAnimation;
+    std::optional<std::int16_t> seenInTheSound;
+    table.clock.duringSleep = [&](int) { seenInTheAnimation.push_back(table.sequence.payoutWhileSounding()); };
+    table.sound.duringPlay = [&] {
+        seenInTheSound = table.sequence.payoutWhileSounding();
+        QVERIFY(table.display.handEnds.empty());
+    };
+
+    table.sequence.playHand();
+
+    QCOMPARE(seenInTheAnimation.size(), std::size_t{FramesPerHand});
+    QVERIFY(std::ranges::none_of(seenInTheAnimation, [](const auto &seen) { return seen.has_value(); }));
+    QCOMPARE(seenInTheSound.has_value(), payout > 0);
+    if (payout > 0)
+        QCOMPARE(*seenInTheSound, payout);
+    QVERIFY(!table.sequence.payoutWhileSounding().has_value());
 }
 
 void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data()
