@@ -227,8 +227,9 @@ void FrmMain::newGame()
 {
     // Chosen while a hand's win sound plays, New Game replaces a hand whose
     // result is not yet told: it is told first, with the credits the hand
-    // left, in the same notice (two at once would reach a screen reader as
-    // one), and the hand's end tells nothing more.
+    // left, in the same notice, and the hand's end tells nothing more. (A
+    // screen reader reads a notice's name when it gets to it: of two shown at
+    // once, Orca says the second only.)
     QString untoldHand;
     if (const auto payout = m_spinSequence.payoutWhileSounding(); payout && !m_handToldEarly) {
         untoldHand = handResultNotice(*payout, m_game.state.TotCred) + QLatin1Char(' ');
