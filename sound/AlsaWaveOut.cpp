@@ -206,14 +206,17 @@ struct Session {
     DeviceSizes sizes;
     std::string failure; // why the open, the playback or the close failed
     WaveHeader *header = nullptr;
+    // The write being played: each write starts it afresh, so neither its end
+    // nor a stop carries over to the next write on the same open device.
     PlayRequest request;
     bool playAsked = false;
     bool played = false;
+    // Also set, for good, when the thread is left behind.
+    std::atomic<bool> stopRequested{false};
     bool closeAsked = false;
     bool closed = false;
     bool closedCleanly = false;
     bool abandoned = false;
-    std::atomic<bool> stopRequested{false};
 
     bool stopping() const { return stopRequested.load(std::memory_order_acquire); }
 };
@@ -525,6 +528,10 @@ bool AlsaWaveOut::write(WaveOutHandle handle, WaveHeader &header)
         session.header = &header;
         session.request = PlayRequest{header.data, header.bufferLength / session.sizes.frameBytes};
         session.playAsked = true;
+        // The thread has finished with the last write (its done bit was set
+        // before it could be unprepared), so it reads neither flag now.
+        session.played = false;
+        session.stopRequested.store(false, std::memory_order_release);
     }
     session.changed.notify_all();
     device->writing = true;

@@ -16,7 +16,8 @@ namespace reelmark {
 // may wait for a reader or a server), and counts as failed when it has not
 // answered within about two seconds. A written buffer plays on the open's
 // thread, and its done bit is set when the device says the last frame has
-// been heard, or when the device fails. stop() and close() return within a
+// been heard, or when the device fails; each write on an open device is
+// played or stopped on its own. stop() and close() return within a
 // fraction of a second whatever the device does: a thread stuck inside ALSA
 // is left to end on its own. Those threads block SIGPIPE, so a plugin's write
 // to a pipe whose reader has gone fails with EPIPE instead of ending the

@@ -117,7 +117,10 @@ void PacedFifoReader::run()
             m_bytesRead += static_cast<std::size_t>(got);
             continue;
         }
-        // 0: no writer has the FIFO open (none yet, or it has gone).
+        // 0: no writer has the FIFO open (none yet, or it has gone). The
+        // next one is paced from its first bytes, as a card starts a sound.
+        if (got == 0)
+            paceStart = {};
         if (got == 0 && m_finishing && writerSeen)
             return;
         if (got == 0 && m_finishing && now - finishStart > std::chrono::milliseconds(200))

@@ -15,10 +15,11 @@
 namespace reelmark {
 
 // A FIFO that a thread of its own reads at a sound's byte rate, like a sound
-// card taking samples: a writer of the FIFO is paced by it. The pipe holds
-// only a page, so little is ahead of the reader. stall() makes it stop
-// reading, as a device that hangs; a stall ends by itself after
-// `stallLimit`, so that a writer stuck on it cannot keep a test from ending.
+// card taking samples: a writer of the FIFO is paced by it, each writer from
+// its first bytes. The pipe holds only a page, so little is ahead of the
+// reader. stall() makes it stop reading, as a device that hangs; a stall ends
+// by itself after `stallLimit`, so that a writer stuck on it cannot keep a
+// test from ending.
 // leave() closes the reading end for good, as a recorder that quits.
 class PacedFifoReader {
 public:

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -376,6 +378,56 @@ TEST_F(AlsaPacedDevice, playWaveReturnsWhenTheDeviceHasTakenTheWholeSoundAndNotB
     for (int wait = 0; wait < 200 && fifo.bytesRead() < samples.size(); ++wait)
         std::this_thread::sleep_for(milliseconds(10));
     EXPECT_EQ(fifo.received(), samples);
+}
+
+// A device kept open between sounds: each write is played to its end or
+// stopped on its own, whatever became of the one before it. The second of
+// three writes is stopped a tenth of a second in.
+TEST_F(AlsaPacedDevice, eachWriteOnOneOpenDeviceIsPlayedOrStoppedOnItsOwn)
+{
+    const std::array<Bytes, 3> sounds = {sampleBytes(BytesPerSecond / 5, 21), sampleBytes(2 * BytesPerSecond, 22),
+                                         sampleBytes(BytesPerSecond / 5, 23)};
+    std::array<WaveHeader, 3> headers;
+    WaveOutHandle handle = 0;
+    ASSERT_TRUE(openAndWait(alsa, handle, encodeWaveFormat(pcmWaveFormat(2, Rate, 16))));
+
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        SCOPED_TRACE("write " + std::to_string(i + 1));
+        WaveHeader &header = headers[i];
+        header.data = sounds[i].data();
+        header.bufferLength = static_cast<std::uint32_t>(sounds[i].size());
+        ASSERT_TRUE(alsa.prepareHeader(handle, header));
+        const std::size_t readBefore = fifo.bytesRead();
+        const Clock::time_point start = Clock::now();
+        ASSERT_TRUE(alsa.write(handle, header));
+        if (i == 1) {
+            while (fifo.bytesRead() < readBefore + BytesPerSecond / 10 && Clock::now() - start < milliseconds(1500))
+                std::this_thread::sleep_for(milliseconds(5));
+            ASSERT_FALSE(header.isDone()) << "the sound ended before the stop";
+            alsa.stop(handle);
+            EXPECT_TRUE(header.isDone()) << "stop() returned and the write plays on";
+        }
+        while (!header.isDone() && Clock::now() - start < milliseconds(3000))
+            std::this_thread::sleep_for(milliseconds(1));
+        ASSERT_TRUE(header.isDone());
+        ASSERT_TRUE(alsa.unprepareHeader(handle, header));
+    }
+    EXPECT_TRUE(alsa.close(handle));
+
+    const auto endsWithTheThird = [&] {
+        const Bytes received = fifo.received();
+        return received.size() >= sounds[2].size() &&
+               std::equal(sounds[2].rbegin(), sounds[2].rend(), received.rbegin());
+    };
+    for (int wait = 0; wait < 200 && !endsWithTheThird(); ++wait)
+        std::this_thread::sleep_for(milliseconds(10));
+    const Bytes received = fifo.received();
+    EXPECT_TRUE(endsWithTheThird()) << "the write after the stopped one was not played to its end";
+    ASSERT_GE(received.size(), sounds[0].size());
+    EXPECT_TRUE(std::equal(sounds[0].begin(), sounds[0].end(), received.begin()));
+    EXPECT_LT(received.size(), sounds[0].size() + sounds[1].size() / 2 + sounds[2].size())
+        << "the stopped write played on";
+    EXPECT_EQ(log, CallLog{}) << "no message";
 }
 
 // The device stops taking samples a tenth of a second in, and the player

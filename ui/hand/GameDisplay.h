@@ -32,7 +32,8 @@ public:
     // assistive tools changes with the outcome, not with every frame.
     virtual void cellAtRest(int cell, SymbolId symbol) = 0;
     // The hand is over: its buttons are set and its win sound, if any, has
-    // ended. The player learns the payout and the new credits here, once.
+    // ended. The player learns the payout and the new credits here, once,
+    // unless New Game during the win sound told them already.
     virtual void handEnded(std::int16_t payout) = 0;
 };
 

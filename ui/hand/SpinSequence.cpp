@@ -102,7 +102,9 @@ void SpinSequence::playHand()
 
     if (payout > 0) {
         m_with.input.discardBlockedAndUnblock();
+        m_payoutSounding = payout;
         m_with.winSound.PlayWave();
+        m_payoutSounding.reset();
         if (m_quitRequested && m_quitRequested())
             return;
     }

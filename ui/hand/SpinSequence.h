@@ -12,7 +12,9 @@
 #include "ui/hand/InputBlocker.h"
 #include "ui/hand/SpinTiming.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace reelmark {
@@ -47,6 +49,10 @@ public:
     void playHand();
 
     bool isPlaying() const { return m_playing; }
+    // The payout of the hand whose win sound plays, the one time the window
+    // takes commands inside a hand; none at any other time. The hand has been
+    // credited by then.
+    std::optional<std::int16_t> payoutWhileSounding() const { return m_payoutSounding; }
 
 private:
     void showStakeTakenAgain();
@@ -59,6 +65,7 @@ private:
     std::string m_winSoundPath;
     SpinPauses m_pauses;
     bool m_playing = false;
+    std::optional<std::int16_t> m_payoutSounding;
 };
 
 } // namespace reelmark

@@ -226,6 +226,16 @@ void FrmMain::onSpinClicked()
 
 void FrmMain::newGame()
 {
+    // Chosen while a hand's win sound plays, New Game replaces a hand whose
+    // result is not yet told: it is told first, with the credits the hand
+    // left, in the same notice, and the hand's end tells nothing more. (A
+    // screen reader reads a notice's name when it gets to it: of two shown at
+    // once, Orca says the second only.)
+    QString untoldHand;
+    if (const auto payout = m_spinSequence.payoutWhileSounding(); payout && !m_handToldEarly) {
+        untoldHand = handResultNotice(*payout, m_game.state.TotCred) + QLatin1Char(' ');
+        m_handToldEarly = true;
+    }
     m_game.NewGame();
     for (int payline = 1; payline <= PaylineCount; ++payline)
         colourIndicator(payline, 0);
@@ -242,7 +252,7 @@ void FrmMain::newGame()
     showBet(m_game.state.CreBet);
     if (!m_spinSequence.isPlaying())
         restoreButtonFocus();
-    m_notice->announce(newGameNotice(m_game.state.TotCred));
+    m_notice->announce(untoldHand + newGameNotice(m_game.state.TotCred));
 }
 
 void FrmMain::quit()
@@ -429,7 +439,8 @@ void FrmMain::cellAtRest(int cell, SymbolId symbol)
 void FrmMain::handEnded(std::int16_t payout)
 {
     restoreButtonFocus();
-    m_notice->announce(handResultNotice(payout, m_game.state.TotCred));
+    if (!std::exchange(m_handToldEarly, false))
+        m_notice->announce(handResultNotice(payout, m_game.state.TotCred));
 }
 
 void FrmMain::setButton(GameButton button, bool enabled)

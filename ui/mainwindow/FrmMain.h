@@ -141,6 +141,8 @@ private:
     FocusRingButton *m_spin = nullptr;
     QPointer<FrmAbout> m_about;
     NoticeWidget *m_notice = nullptr;
+    // New Game during the win sound told the hand's result: its end does not.
+    bool m_handToldEarly = false;
     QPointer<FocusRingButton> m_focusToRestore;
     // The last widget of this window that had the focus, menu bar aside.
     QPointer<QWidget> m_lastFocus;

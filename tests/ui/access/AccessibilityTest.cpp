@@ -62,19 +62,61 @@ ScriptedRandom::Script handsStoppingOn(std::vector<std::array<SymbolId, CellCoun
     };
 }
 
-// Counts the times a widget is shown: each is a notification read out.
-class ShowCounter final : public QObject {
+// The notices a screen reader is given, in order, each with what the credits
+// display showed at that moment: on Qt 6.8 and later the announcements that
+// reach the accessibility layer, before that each showing of the notification
+// widget, read by the name it then has.
+class NoticesSaid final : public QObject {
 public:
-    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int shown = 0;
+    NoticesSaid(QWidget *notice, const QLabel *credits)
+        : m_credits(credits)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        Q_UNUSED(notice);
+        s_listening = this;
+        m_before = QAccessible::installUpdateHandler(&NoticesSaid::update);
+#else
+        notice->installEventFilter(this);
+#endif
+    }
+    ~NoticesSaid() override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(m_before);
+        s_listening = nullptr;
+#endif
+    }
+    NoticesSaid(const NoticesSaid &) = delete;
+    NoticesSaid &operator=(const NoticesSaid &) = delete;
 
-protected:
+    QStringList said;
+    QStringList creditsShown;
+
+private:
+    void hear(const QString &text)
+    {
+        said << text;
+        creditsShown << m_credits->text();
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void update(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Announcement && s_listening != nullptr)
+            s_listening->hear(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+    }
+    static inline NoticesSaid *s_listening = nullptr;
+    QAccessible::UpdateHandler m_before = nullptr;
+#else
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            ++shown;
+            hear(static_cast<QWidget *>(watched)->accessibleName());
         return QObject::eventFilter(watched, event);
     }
+#endif
+
+    const QLabel *m_credits;
 };
 
 struct Fixture : WindowWithFakes {
@@ -116,6 +158,8 @@ private slots:
     void displaysIndicatorsAndCellsCarryTheirValueInTheirName();
     void eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound();
     void stakesAndNewGameAreNoticed();
+    void noticesAroundAWinningHandAreEachTrueWhenSaid_data();
+    void noticesAroundAWinningHandAreEachTrueWhenSaid();
     void namesChangeWhenACellComesToRestNotFrameByFrame();
     void theFocusStaysOnSpinThroughAHandWithoutMoving();
     void theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled();
@@ -202,43 +246,91 @@ void AccessibilityTest::displaysIndicatorsAndCellsCarryTheirValueInTheirName()
 void AccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
 {
     Fixture f;
-    ShowCounter notices(f.notice());
+    NoticesSaid notices(f.notice(), f.element<QLabel>("LblTotCred"));
     f.press("BtnBetMax");
-    QString noticeWhileTheSoundPlays;
-    int shownBeforeTheSoundEnded = -1;
-    f.sound.duringPlay = [&] {
-        noticeWhileTheSoundPlays = nameOf(f.notice());
-        shownBeforeTheSoundEnded = notices.shown;
-    };
-    QCOMPARE(notices.shown, 1);
+    QStringList saidBeforeTheSoundEnded;
+    f.sound.duringPlay = [&] { saidBeforeTheSoundEnded = notices.said; };
+    QCOMPARE(notices.said, QStringList({"Stake 32. Credits 168."}));
 
     f.press("BtnSpin");
-    QCOMPARE(noticeWhileTheSoundPlays, QStringLiteral("Stake 32. Credits 168."));
-    QCOMPARE(shownBeforeTheSoundEnded, 1);
-    QCOMPARE(notices.shown, 2);
+    QCOMPARE(saidBeforeTheSoundEnded, QStringList({"Stake 32. Credits 168."}));
     // Payline 1 pays 24 for 1 on its 4 credits.
-    QCOMPARE(nameOf(f.notice()), QStringLiteral("Won 96. Credits 264."));
+    QCOMPARE(notices.said, QStringList({"Stake 32. Credits 168.", "Won 96. Credits 264."}));
 
     f.press("BtnSpin"); // the last stake again: 264 - 32, and nothing won
-    QCOMPARE(notices.shown, 3);
-    QCOMPARE(nameOf(f.notice()), QStringLiteral("No win. Credits 232."));
+    QCOMPARE(notices.said,
+             QStringList({"Stake 32. Credits 168.", "Won 96. Credits 264.", "No win. Credits 232."}));
     QCOMPARE(countOf(f.log, "sound.play"), 1u);
+    QCOMPARE(f.notice()->size(), QSize(1, 1));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced from it, never shown.
+    QVERIFY(!f.notice()->isVisible());
+#else
     // Never shown while renaming: hidden, renamed, shown again.
     QVERIFY(f.notice()->isVisible());
-    QCOMPARE(f.notice()->size(), QSize(1, 1));
+#endif
 }
 
 void AccessibilityTest::stakesAndNewGameAreNoticed()
 {
     Fixture f;
-    ShowCounter notices(f.notice());
+    NoticesSaid notices(f.notice(), f.element<QLabel>("LblTotCred"));
     f.press("BtnBet1");
-    QCOMPARE(nameOf(f.notice()), QStringLiteral("Stake 1. Credits 199."));
     f.press("BtnBet1");
-    QCOMPARE(nameOf(f.notice()), QStringLiteral("Stake 2. Credits 198."));
     f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
-    QCOMPARE(nameOf(f.notice()), QStringLiteral("New game. Credits 200."));
-    QCOMPARE(notices.shown, 3);
+    QCOMPARE(notices.said,
+             QStringList({"Stake 1. Credits 199.", "Stake 2. Credits 198.", "New game. Credits 200."}));
+}
+
+void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid_data()
+{
+    // Menu commands chosen while the win sound plays, and once the hand has
+    // ended; then every notice said from the click on "Spin" on, in order.
+    QTest::addColumn<QStringList>("duringTheSound");
+    QTest::addColumn<QStringList>("afterTheHand");
+    QTest::addColumn<QStringList>("notices");
+    // Payline 1 pays 24 for 1 on its 4 credits: 168 + 96.
+    const QString won = QStringLiteral("Won 96. Credits 264.");
+    const QString newGame = QStringLiteral("New game. Credits 200.");
+    const QString wonThenNewGame = QStringLiteral("Won 96. Credits 264. New game. Credits 200.");
+    QTest::newRow("nothing") << QStringList() << QStringList() << QStringList({won});
+    QTest::newRow("New Game after the hand")
+        << QStringList() << QStringList({"MnuGame"}) << QStringList({won, newGame});
+    QTest::newRow("New Game during the sound")
+        << QStringList({"MnuGame"}) << QStringList() << QStringList({wonThenNewGame});
+    QTest::newRow("New Game twice during the sound")
+        << QStringList({"MnuGame", "MnuGame"}) << QStringList() << QStringList({wonThenNewGame, newGame});
+    QTest::newRow("New Game during the sound and after the hand")
+        << QStringList({"MnuGame"}) << QStringList({"MnuGame"}) << QStringList({wonThenNewGame, newGame});
+    QTest::newRow("About Reelmark during the sound")
+        << QStringList({"MnuAbout"}) << QStringList() << QStringList({won});
+    QTest::newRow("Quit during the sound") << QStringList({"MnuQuit"}) << QStringList() << QStringList();
+    QTest::newRow("New Game, then Quit during the sound")
+        << QStringList({"MnuGame", "MnuQuit"}) << QStringList() << QStringList({wonThenNewGame});
+}
+
+void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid()
+{
+    QFETCH(QStringList, duringTheSound);
+    QFETCH(QStringList, afterTheHand);
+    QFETCH(QStringList, notices);
+    Fixture f;
+    const auto choose = [&f](const QStringList &commands) {
+        for (const QString &command : commands)
+            f.window.findChild<QAction *>(command)->trigger();
+    };
+    f.press("BtnBetMax");
+    f.sound.duringPlay = [&] { choose(duringTheSound); };
+    NoticesSaid notice(f.notice(), f.element<QLabel>("LblTotCred"));
+
+    f.press("BtnSpin");
+    choose(afterTheHand);
+
+    QCOMPARE(notice.said, notices);
+    // Each notice ends with the credits the player then holds.
+    for (qsizetype i = 0; i < notice.said.size(); ++i)
+        QVERIFY2(notice.said[i].endsWith(QStringLiteral("Credits %1.").arg(notice.creditsShown[i])),
+                 qPrintable(notice.said[i] + QStringLiteral(" while the credits showed ") + notice.creditsShown[i]));
 }
 
 void AccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()

@@ -6,12 +6,13 @@
 # private session bus of dbus-run-session, a window manager (Openbox, for the
 # About window's close box), the Orca screen reader, the scripted game, and
 # atspi_probe.py playing by keys and listening. Last, what Orca said is read
-# from its debug log: each notice once, and a hand's result as the first thing
-# said after the Space that started the hand. Its sound goes to ALSA's null
-# device. Everything it starts is ended however the test ends; a missing
-# program fails the test.
+# from its debug log: the notices in order, each once, and a hand's result as
+# the first thing said after the Space that started the hand. Its sound goes to
+# a FIFO read at the sound's pace, as a sound card plays it, and its win sound
+# is long enough to choose New Game and Quit while it plays. Everything it
+# starts is ended however the test ends; a missing program fails the test.
 #
-# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <work folder>
+# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <paced_fifo_sink> <work folder>
 # Run it under an X server and a session bus of its own, e.g.
 #   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
 set -euo pipefail
@@ -20,7 +21,8 @@ source "$(dirname "$0")/../../rigs/script.sh"
 exe=$1
 wave=$2
 probe=$3
-work=$4
+sink=$4
+work=$5
 fresh_folder "$work"
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -35,7 +37,22 @@ done
 [[ -n "${DISPLAY:-}" ]] || fail "no X server: run under xvfb-run"
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
 
-printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
+# The win sound: the chime six times over, 3.6 s. The byte rate its FIFO is read at.
+rate=$("$python" - "$wave" "$work/win.wav" <<'EOF'
+import sys
+import wave
+with wave.open(sys.argv[1]) as chime:
+    params = chime.getparams()
+    samples = chime.readframes(params.nframes)
+with wave.open(sys.argv[2], "wb") as long_win:
+    long_win.setparams(params)
+    long_win.writeframes(samples * 6)
+print(params.framerate * params.nchannels * params.sampwidth)
+EOF
+)
+card="$work/card.fifo"
+printf '%s\n' '</usr/share/alsa/alsa.conf>' \
+  "pcm.!default { type file slave.pcm \"null\" file \"$card\" format \"raw\" }" >"$work/asound.conf"
 
 pids=()
 # A program stuck in a call on the bus may not heed SIGTERM: it gets five
@@ -55,6 +72,14 @@ cleanup() {
   done
 }
 trap cleanup EXIT
+
+"$sink" "$card" "$rate" >"$work/sink.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 50); do
+  [[ -p "$card" ]] && break
+  sleep 0.1
+done
+[[ -p "$card" ]] || fail "the FIFO sound card did not start: $(cat "$work/sink.log")"
 
 # The desktop's settings stay the machine's own: nothing here writes them.
 export GSETTINGS_BACKEND=memory
@@ -100,9 +125,9 @@ done
 grep -q -E "$started" "$spoken" 2>/dev/null || fail "Orca did not start: $(cat "$work/orca.log")"
 
 app=$(basename "$exe")
-# A win on the middle row of Bells, then a grid that pays nothing.
+# A win on the middle row of Bells, a grid that pays nothing, and the win again.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
-  "$exe" "$wave" 666124243 124631246 >"$work/game.log" 2>&1 &
+  "$exe" "$work/win.wav" 666124243 124631246 666124243 >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 
@@ -121,18 +146,20 @@ sed -n "s/.*SPEECH OUTPUT: '\(.*\)' \?{'established.*/\1/p" "$spoken" >"$work/sa
 # A notice is said as "notification <text>" where Qt shows a notification
 # for it, as the text alone where Qt announces it (6.8 and later).
 notice_said() { printf '(notification )?%s' "${1//./[.]}"; }
-for notice in "Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232." "New game. Credits 200."; do
-  times=$(grep -c -x -E "$(notice_said "$notice")" "$work/said.txt" || true)
-  ((times == 1)) || fail "Orca said \"$notice\" $times times (said: $(tr '\n' '|' <"$work/said.txt"))"
-done
+notices=("Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232."
+  "Won 96. Credits 296. New game. Credits 200." "New game. Credits 200." "Stake 1. Credits 199.")
+any_notice=$(IFS='|'; echo "${notices[*]//./[.]}")
+[[ "$(grep -x -E "(notification )?($any_notice)" "$work/said.txt" | sed 's/^notification //')" == \
+  "$(printf '%s\n' "${notices[@]}")" ]] ||
+  fail "Orca did not say the notices in order, each once (said: $(tr '\n' '|' <"$work/said.txt"))"
 for result in "Won 96. Credits 264." "No win. Credits 232."; do
   before=$(grep -x -E -B 1 "$(notice_said "$result")" "$work/said.txt" | head -n 1)
   [[ "${before% }" == "space" ]] ||
     fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
 done
-echo "Orca said each notice once, each hand's result first after its Space"
+echo "Orca said the notices in order, each once, each hand's result first after its Space"
 
-# The probe ends with Quit: the game must end by itself, with status 0.
+# The probe ends with Quit during a win sound: the game must end by itself, with status 0.
 await_end "$game" "Quit did not end the game"
 ((ended_status == 0)) || fail "the game ended with status $ended_status"
 echo "PASS"

@@ -5,9 +5,11 @@
 screen reader does: every event the game sends, the notices it gives,
 where the focus is, and the names and roles of what it shows.
 
-The game was started with two hands scripted: first a win on the middle row of
-Bells (payline 1 pays 24 x 1 on its 4 credits: 96), then a grid that pays
-nothing. The expected texts are written here from that.
+The game was started with three hands scripted, taken in turn: a win on the
+middle row of Bells (payline 1 pays 24 x its line bet: 96 on the 4 credits of
+a stake of 32), a grid that pays nothing, and the win again. Its win sound
+lasts a few seconds, long enough to choose New Game and Quit while it plays.
+The expected texts are written here from that.
 
 Usage: atspi_probe.py <application name>
 (under X with a window manager, with the game's AT-SPI bus)
@@ -90,32 +92,55 @@ def focused(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_FOCUSED)
 
 
+def notice_event(e):
+    """A notice given to a screen reader: an announcement (Qt 6.8 and later), or before them a notification
+    shown."""
+    if e.type == "object:announcement":
+        return True
+    try:
+        return (e.type == "object:state-changed:showing" and e.detail1 == 1
+                and e.source.getRole() == pyatspi.ROLE_NOTIFICATION)
+    except Exception:  # a source that went away is no notification of ours
+        return False
+
+
 def notices_heard(events):
-    """The notices a screen reader was given, in order: announcements (Qt 6.8 and later), or before them
-    notifications shown with their text as name."""
-    heard_texts = []
-    for e in events:
-        if e.type == "object:announcement":
-            heard_texts.append(str(e.data))
-        elif e.type == "object:state-changed:showing" and e.detail1 == 1:
-            try:
-                if e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                    heard_texts.append(e.source.name)
-            except Exception:  # a source that went away is no notification of ours
-                pass
-    return heard_texts
+    """Each notice's text: an announcement carries it; a notification is read by its name now, since the bus's
+    name changes carry no name (Qt sends the object), so a screen reader too asks for the name when it takes
+    the event. Two notifications shown at once read alike."""
+    return [str(e.data) if e.type == "object:announcement" else name_of(e.source)
+            for e in events if notice_event(e)]
 
 
-def is_notice(event):
-    return event.type == "object:announcement" or (
-        event.type == "object:state-changed:showing" and event.detail1 == 1)
+def name_of(acc):
+    try:
+        return acc.name
+    except Exception:  # the game has gone
+        return None
+
+
+def index_of(events, test):
+    return next((i for i, e in enumerate(events) if test(e)), None)
+
+
+def await_name(acc, name, seconds):
+    """Whether `acc` is named `name` within `seconds`. Each look waits while the game holds its thread."""
+    return pump(seconds, until=lambda: name_of(acc) == name)
+
+
+def enabled_event(e, button):
+    try:
+        return (e.type == "object:state-changed:enabled" and e.detail1 == 1 and e.source.name == button
+                and e.source.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    except Exception:
+        return False
 
 
 def act(what, keys, expected_notice, settle=1.0):
     """Presses keys, waits for a notice, lets stragglers arrive and returns the events sent from the press on."""
     start = len(heard)
     key(*keys)
-    arrived = pump(25, until=lambda: any(is_notice(e) for e in heard[start:]))
+    arrived = pump(25, until=lambda: any(notice_event(e) for e in heard[start:]))
     check(arrived, f"{what}: a notice came within 25 s")
     pump(settle)
     events = heard[start:]
@@ -195,6 +220,7 @@ def main():
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Reelhall$",
                     "windowactivate", "--sync"], check=True, stdout=subprocess.DEVNULL)
     pump(0.5)
+    credits = descendant(window, "Total credits 200", pyatspi.ROLE_LABEL)
     bet1 = descendant(window, "Bet 1", pyatspi.ROLE_PUSH_BUTTON)
     bet_max = descendant(window, "Bet Max", pyatspi.ROLE_PUSH_BUTTON)
     spin = descendant(window, "Spin", pyatspi.ROLE_PUSH_BUTTON)
@@ -229,6 +255,29 @@ def main():
         ("Cell 9, top right: Bell", image),
     ])
 
+    # New Game while the hand's win sound plays: the hand's result first, with the credits it left, in one
+    # notice with New Game's, and nothing when the sound ends. The buttons stay disabled until then, so
+    # "Bet 1" coming on after the notice shows the command came within the sound.
+    start = len(heard)
+    key("space")
+    check(await_name(credits, "Total credits 296", 25), "the third hand won and shows its credits within 25 s")
+    key("ctrl+n")
+    check(pump(25, until=lambda: any(enabled_event(e, "Bet 1") for e in heard[start:])),
+          "the third hand ended within 25 s of New Game")
+    pump(1.0)
+    hand = heard[start:]
+    shown = notices_heard(hand)
+    combined = "Won 96. Credits 296. New game. Credits 200."
+    check(shown == [combined], f"New Game during the win sound: exactly one notice, \"{combined}\" "
+          f"(shown: {shown})")
+    noticed = index_of(hand, notice_event)
+    bet1_on = index_of(hand, lambda e: enabled_event(e, "Bet 1"))
+    check(noticed is not None and bet1_on is not None and noticed < bet1_on,
+          "New Game came while the win sound played: \"Bet 1\" came on after its notice")
+    check(focused(bet1), "after the hand New Game replaced, the focus is on \"Bet 1\"")
+    check_names(window, [("Total credits 200", label), ("Credits bet 0", label), ("Spins 0", label)],
+                "after New Game during the win sound")
+
     act("New Game", ["ctrl+n"], "New game. Credits 200.")
     check(focused(bet1), "after New Game, which disables \"Spin\", the focus is on \"Bet 1\"")
     check_names(window, [("Total credits 200", label), ("Credits bet 0", label), ("Spins 0", label)],
@@ -250,12 +299,27 @@ def main():
         pump(3, until=lambda: focused(bet1))
         check(focused(bet1), f"after {leave[0]} in the About window the focus is back on \"Bet 1\" in the main window")
 
-    pyatspi.Registry.deregisterEventListener(listen, "object", "window", "focus")
-    # Quit through the bus, so that no key is still on its way to the screen reader when the game ends.
+    # Quit while a hand's win sound plays: nothing is said. A stake of 1 wins 24 on the first grid again.
+    act("Bet 1", ["space"], "Stake 1. Credits 199.")
+    for _ in range(4):
+        if focused(spin):
+            break
+        key("Tab")
+        pump(0.3)
+    check(focused(spin), "Tab reaches \"Spin\"")
     quit_item = descendant(window, "Quit", pyatspi.ROLE_MENU_ITEM)
     if quit_item is None:
         give_up("the menu item \"Quit\" is not on the bus")
+    start = len(heard)
+    key("space")
+    check(await_name(credits, "Total credits 223", 25), "the last hand won and shows its credits within 25 s")
+    # Through the bus, so that no key is still on its way to the screen reader when the game ends.
     quit_item.queryAction().doAction(0)
+    pump(2.0, until=lambda: find_app() is None)
+    pump(0.5)
+    shown = notices_heard(heard[start:])
+    check(shown == [], f"Quit during the win sound: no notice (shown: {shown})")
+    pyatspi.Registry.deregisterEventListener(listen, "object", "window", "focus")
     if failures:
         print(f"{len(failures)} checks failed", flush=True)
         sys.exit(1)

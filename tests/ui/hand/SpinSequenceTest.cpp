@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -237,6 +239,34 @@ std::array<int, CellCount> numbersOf(const CellSymbols &cells)
     return numbers;
 }
 
+// A length as the README gives it to the player, "about" so much: the figure
+// holds to its last digit, so "about two seconds" is 1.5 to 2.5 s and "about
+// 0.4 s" is 0.35 to 0.45 s.
+struct About {
+    double seconds;
+    double lastDigit;
+
+    bool holds(double measured) const
+    {
+        return measured >= seconds - lastDigit / 2 && measured <= seconds + lastDigit / 2;
+    }
+};
+
+// The time on the fake clock at each log entry, in seconds from the first:
+// it moves only with a pause, which ends at its deadline.
+std::vector<double> clockTimes(const CallLog &log, FakeClock::TimePoint start)
+{
+    std::vector<double> times;
+    double now = 0;
+    const double startUs = static_cast<double>(FakeClock::sinceEpochUs(start));
+    for (const std::string &entry : log) {
+        if (operationOf(entry) == "clock.sleep") // "clock.sleep until <deadline> us"
+            now = std::max(now, (std::stod(entry.substr(std::string("clock.sleep until ").size())) - startUs) / 1e6);
+        times.push_back(now);
+    }
+    return times;
+}
+
 } // namespace
 } // namespace reelmark::test
 
@@ -259,12 +289,15 @@ private slots:
     void winningsStayAsTheyWereDuringTheAnimation();
     void missingSoundIsReportedFirstAndTheHandStillPlays();
     void quitDuringTheWinSoundEndsTheHandThere();
+    void thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays_data();
+    void thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays();
     void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data();
     void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons();
     void theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt();
     void noHandStartsWhileTheWinSoundPlays();
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp_data();
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp();
+    void aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenthsFirst();
 };
 
 void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder_data()
@@ -534,6 +567,40 @@ void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
     QVERIFY(table.display.handEnds.empty());
 }
 
+void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays_data()
+{
+    QTest::addColumn<HandCase>("handCase");
+    QTest::addColumn<int>("payout");
+    QTest::newRow("a win") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
+    QTest::newRow("no win") << HandCase::AfterBetMaxLosing << 0;
+}
+
+// The window's commands run only inside the win sound; there they learn the
+// hand's payout, before the hand has told it.
+void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays()
+{
+    QFETCH(HandCase, handCase);
+    QFETCH(int, payout);
+    Table table;
+    prepare(table, handCase);
+    std::vector<std::optional<std::int16_t>> seenInTheAnimation;
+    std::optional<std::int16_t> seenInTheSound;
+    table.clock.duringSleep = [&](int) { seenInTheAnimation.push_back(table.sequence.payoutWhileSounding()); };
+    table.sound.duringPlay = [&] {
+        seenInTheSound = table.sequence.payoutWhileSounding();
+        QVERIFY(table.display.handEnds.empty());
+    };
+
+    table.sequence.playHand();
+
+    QCOMPARE(seenInTheAnimation.size(), std::size_t{FramesPerHand});
+    QVERIFY(std::ranges::none_of(seenInTheAnimation, [](const auto &seen) { return seen.has_value(); }));
+    QCOMPARE(seenInTheSound.has_value(), payout > 0);
+    if (payout > 0)
+        QCOMPARE(*seenInTheSound, payout);
+    QVERIFY(!table.sequence.payoutWhileSounding().has_value());
+}
+
 void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data()
 {
     QTest::addColumn<HandCase>("handCase");
@@ -636,6 +703,34 @@ void SpinSequenceTest::framesEndOnDeadlinesSoLateWakingDoesNotAddUp()
     for (int frame = 1; frame <= FramesPerHand; ++frame)
         QCOMPARE(FakeClock::sinceEpochUs(table.clock.deadlines[static_cast<std::size_t>(frame - 1)]), frame * frameUs);
     QCOMPARE(FakeClock::sinceEpochUs(table.clock.current), FramesPerHand * frameUs + oversleepUs);
+}
+
+// The pace the README promises, timed as a player would time it: a hand from
+// the click to its buttons lasts "about two seconds", and when "Spin" alone
+// takes the last stake again, the grid starts moving "about 0.4 s" after the
+// credits have dropped. On the fake clock the time is the pauses asked for.
+void SpinSequenceTest::aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenthsFirst()
+{
+    const About handLength{2.0, 1.0};
+    const About repeatPause{0.4, 0.1};
+
+    Table table;
+    table.game.PlaceBetMax();
+    const FakeClock::TimePoint handStart = table.clock.now();
+    table.sequence.playHand();
+    const double hand = clockTimes(table.log, handStart).back();
+    QVERIFY2(handLength.holds(hand), qPrintable(QStringLiteral("a hand lasted %1 s").arg(hand)));
+
+    table.playLosingHandAfterBetOne(32);
+    const FakeClock::TimePoint repeatStart = table.clock.now();
+    table.sequence.playHand();
+    const CallLog &log = table.log;
+    const std::vector<double> times = clockTimes(log, repeatStart);
+    const std::size_t drop = indexOf(log, "display.credits");
+    QCOMPARE(log[drop], credits(104)); // 200, then three stakes of 32
+    const double shownFor = times[indexOf(log, "display.cell")] - times[drop];
+    QVERIFY2(repeatPause.holds(shownFor),
+             qPrintable(QStringLiteral("the grid moved %1 s after the credits dropped").arg(shownFor)));
 }
 
 } // namespace reelmark::test
