@@ -258,8 +258,7 @@ void AccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
     QCOMPARE(notices.said, QStringList({"Stake 32. Credits 168.", "Won 96. Credits 264."}));
 
     f.press("BtnSpin"); // the last stake again: 264 - 32, and nothing won
-    QCOMPARE(notices.said,
-             QStringList({"Stake 32. Credits 168.", "Won 96. Credits 264.", "No win. Credits 232."}));
+    QCOMPARE(notices.said, QStringList({"Stake 32. Credits 168.", "Won 96. Credits 264.", "No win. Credits 232."}));
     QCOMPARE(countOf(f.log, "sound.play"), 1u);
     QCOMPARE(f.notice()->size(), QSize(1, 1));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -278,8 +277,7 @@ void AccessibilityTest::stakesAndNewGameAreNoticed()
     f.press("BtnBet1");
     f.press("BtnBet1");
     f.window.findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
-    QCOMPARE(notices.said,
-             QStringList({"Stake 1. Credits 199.", "Stake 2. Credits 198.", "New game. Credits 200."}));
+    QCOMPARE(notices.said, QStringList({"Stake 1. Credits 199.", "Stake 2. Credits 198.", "New game. Credits 200."}));
 }
 
 void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid_data()
