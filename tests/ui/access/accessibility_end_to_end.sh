@@ -9,9 +9,10 @@
 # from its debug log: each notice once, and a hand's result as the first thing
 # said after the Space that started the hand. Its sound goes to ALSA's null
 # device. Everything it starts is ended however the test ends; a missing
-# program fails the test.
+# program fails the test. With a language, the game alone runs in it (Orca
+# keeps its own words) and what it says is expected in that language.
 #
-# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <work folder>
+# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <work folder> [en|de]
 # Run it under an X server and a session bus of its own, e.g.
 #   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
 set -euo pipefail
@@ -21,7 +22,22 @@ exe=$1
 wave=$2
 probe=$3
 work=$4
+language=${5:-en}
 fresh_folder "$work"
+
+# The game's locale, and the notices it gives: a bet of 32, the winning hand, the losing hand, New Game.
+case $language in
+  en)
+    locale=(LANG=C)
+    notices=("Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232." "New game. Credits 200.")
+    ;;
+  de)
+    locale=(LANG=de_DE.UTF-8)
+    notices=("Einsatz 32. Credits 168." "96 gewonnen. Credits 264." "Kein Gewinn. Credits 232."
+      "Neues Spiel. Credits 200.")
+    ;;
+  *) fail "no expected texts for the language $language" ;;
+esac
 
 launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd
@@ -90,13 +106,14 @@ grep -q "ORCA: Startup complete" "$spoken" 2>/dev/null || fail "Orca did not sta
 
 app=$(basename "$exe")
 # A win on the middle row of Bells, then a grid that pays nothing.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${locale[@]}" \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
   "$exe" "$wave" 666124243 124631246 >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 
 status=0
-env -u PYTHONPATH -u PYTHONHOME "$python" "$probe" "$app" || status=$?
+env -u PYTHONPATH -u PYTHONHOME "$python" "$probe" "$app" "$language" || status=$?
 if ((status != 0)); then
   echo "--- game log:" >&2
   cat "$work/game.log" >&2
@@ -106,11 +123,11 @@ fi
 # What Orca said, in order.
 # Orca's lines read: SPEECH OUTPUT: 'Spin push button.'{'established': False}
 sed -n "s/.*SPEECH OUTPUT: '\(.*\)' \?{'established.*/\1/p" "$spoken" >"$work/said.txt"
-for notice in "Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232." "New game. Credits 200."; do
+for notice in "${notices[@]}"; do
   times=$(grep -c -x -F "notification $notice" "$work/said.txt" || true)
   ((times == 1)) || fail "Orca said \"notification $notice\" $times times (said: $(tr '\n' '|' <"$work/said.txt"))"
 done
-for result in "Won 96. Credits 264." "No win. Credits 232."; do
+for result in "${notices[1]}" "${notices[2]}"; do
   before=$(grep -x -F -B 1 "notification $result" "$work/said.txt" | head -n 1)
   [[ "$before" == "space " ]] ||
     fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
