@@ -58,7 +58,7 @@ PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &fold
         if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&m_qt);
-        m_language = QLocale(m_game.language()).name().section(QLatin1Char('_'), 0, 0);
+        m_language = QLocale::languageToCode(locale.language());
         return;
     }
 }

@@ -131,10 +131,7 @@ private slots:
     void messageBoxesAreInIt();
 
 private:
-    QString shown(const char *name) const
-    {
-        return m_window->findChild<QLabel *>(QString::fromLatin1(name))->text();
-    }
+    QString shown(const char *name) const { return m_window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
     Texts m_expected;
     std::optional<PlayerLanguage> m_language;
@@ -223,8 +220,8 @@ void TranslatedWindowTest::messageBoxesAreInIt()
     QCOMPARE(outOfMoney.button, q(m_expected.ok));
 
     // The sound's, which it passes on in English.
-    const SeenBox sound =
-        seenBox([this] { m_messages.showMessage(message::FormatNotSupported, message::WaveDataError, MessageStyle::Stop); });
+    const SeenBox sound = seenBox(
+        [this] { m_messages.showMessage(message::FormatNotSupported, message::WaveDataError, MessageStyle::Stop); });
     QCOMPARE(sound.text, q(m_expected.formatNotSupported));
     QCOMPARE(sound.title, q(m_expected.waveDataError));
 }

@@ -4,9 +4,9 @@
 // Every language's texts fit the boxes the windows give them: each label's
 // text within its box, each button's caption within the button's contents,
 // measured with the element's own font on the screen it is shown on (run at
-// scale 1 and 2), as wide as its advance and as low as its ink; and no caption runs into a neighbouring display whose box
-// overlaps its own, with that display at its widest value. A translation that
-// does not fit is shortened; the boxes stay as they are.
+// scale 1 and 2), as wide as its advance and as low as its ink; and no caption runs into a neighbouring display whose
+// box overlaps its own, with that display at its widest value. A translation that does not fit is shortened; the boxes
+// stay as they are.
 
 #include "FakeRandom.h"
 #include "FakeWinSound.h"
@@ -152,8 +152,8 @@ void TranslationFitTest::everyTextFitsItsBox()
         for (qsizetype j = i + 1; j < labels.size(); ++j) {
             const QLabel *caption = labels[i];
             const QLabel *other = labels[j];
-            if (caption->text().isEmpty() || other->text().isEmpty() || !caption->isVisible() ||
-                !other->isVisible() || !caption->geometry().intersects(other->geometry()))
+            if (caption->text().isEmpty() || other->text().isEmpty() || !caption->isVisible() || !other->isVisible() ||
+                !caption->geometry().intersects(other->geometry()))
                 continue;
             if (textRect(caption).intersects(textRect(other)))
                 problems << QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
