@@ -7,7 +7,7 @@
         <location filename="../mainwindow/AccessibleTexts.cpp" line="+17"/>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -162,7 +162,7 @@
         <location line="+5"/>
         <source>Total Credits:</source>
         <extracomment>Caption of the counter of the credits the player holds.</extracomment>
-        <translation>Total crédits :</translation>
+        <translation>Total crédits&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -174,7 +174,7 @@
         <location line="+4"/>
         <source>Credits Bet:</source>
         <extracomment>Caption of the counter of the credits staked on the next spin.</extracomment>
-        <translation>Mise :</translation>
+        <translation>Mise&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -186,7 +186,7 @@
         <location line="+3"/>
         <source>Spins:</source>
         <extracomment>Caption of the counter of spins played, not the button that spins.</extracomment>
-        <translation>Tours :</translation>
+        <translation>Tours&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -198,7 +198,7 @@
         <location line="+4"/>
         <source>Winnings This Hand:</source>
         <extracomment>Caption of what the last spin paid.</extracomment>
-        <translation>Gain de ce tour :</translation>
+        <translation>Gain de ce tour&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
