@@ -13,7 +13,7 @@
         <location line="+9"/>
         <source>Won %1. Credits %2.</source>
         <extracomment>Spoken by screen readers when a spin has paid: %1 the winnings, %2 the credits now held.</extracomment>
-        <translation>Ganas %1. Créditos %2.</translation>
+        <translation>Premio %1. Créditos %2.</translation>
     </message>
     <message>
         <location line="+2"/>
