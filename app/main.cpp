@@ -9,6 +9,7 @@
 #include "sound/WinSoundPath.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
 #include "ui/platform/QtSoundLog.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     // Docks and task bars match the window to the desktop entry by this name; the entry's icon is the
     // main window's own.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
+    const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
 
     reelmark::ClockSeededRandom random = reelmark::ClockSeededRandom::fromClock();
     reelmark::QtMessageSink messages;

@@ -24,13 +24,14 @@ include(GoogleTest)
 
 # reelmark_add_test(<name> LABELS <lane>...
 #                   GTEST | COMMAND <command> [<arg>...]
-#                   [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>] [RUN_SERIAL])
+#                   [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>] [RUN_SERIAL]
+#                   [RESOURCE_LOCK <name>])
 # GTEST: <name> is a GoogleTest executable whose tests are discovered, each
 # one a test of its own. COMMAND: one test called <name>. A test in none of
 # REELMARK_TEST_LANES is not registered, and the test programs it runs (those
 # built in tests/) are left out of `all` unless a registered test runs them.
 function(reelmark_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;RUN_SERIAL" "TIMEOUT" "LABELS;COMMAND;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "LABELS;COMMAND;ENVIRONMENT")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "reelmark_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -88,6 +89,9 @@ function(reelmark_add_test name)
   endif()
   if(arg_RUN_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  if(arg_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${arg_RESOURCE_LOCK})
   endif()
 
   if(arg_GTEST)

@@ -3,6 +3,8 @@
 
 #include "WavePlayer.h"
 
+#include "services/MessageTexts.h"
+
 #include <algorithm>
 #include <new>
 #include <span>
@@ -10,10 +12,6 @@
 
 namespace reelmark {
 namespace {
-
-constexpr const char *RiffFileError = "RIFF File Error";
-constexpr const char *WaveDataError = "Wave Data Error";
-constexpr const char *WaveError = "Wave Error";
 
 // Marks a call in progress for as long as it lives.
 class BusyScope {
@@ -66,7 +64,8 @@ void WavePlayer::fail(const char *text, const char *title, MessageStyle style, c
 void WavePlayer::failOnFile(const char *text)
 {
     // The file service puts its cause into words only when asked.
-    fail(text, RiffFileError, MessageStyle::Stop, m_diagnostics.enabled() ? m_files.failureCause() : std::string());
+    fail(text, message::RiffFileError, MessageStyle::Stop,
+         m_diagnostics.enabled() ? m_files.failureCause() : std::string());
 }
 
 bool WavePlayer::LoadWave(std::string FileName)
@@ -77,7 +76,7 @@ bool WavePlayer::LoadWave(std::string FileName)
 
     const RiffHandle file = m_files.open(FileName);
     if (file == NoRiffFile) {
-        failOnFile("Couldn't open file.");
+        failOnFile(message::CouldntOpenFile);
         return false;
     }
     const bool result = loadFromOpenFile(file);
@@ -91,37 +90,37 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     ChunkInfo waveForm;
     waveForm.fccType = makeFourCC("WAVE");
     if (!m_files.descend(file, waveForm, nullptr, DescendSearch::FindRiff)) {
-        failOnFile("Couldn't find WAVE parent chunk.");
+        failOnFile(message::NoWaveParentChunk);
         return false;
     }
 
     ChunkInfo subChunk;
     subChunk.ckid = makeFourCC("fmt ");
     if (!m_files.descend(file, subChunk, &waveForm, DescendSearch::FindChunk)) {
-        failOnFile("Couldn't find fmt chunk.");
+        failOnFile(message::NoFmtChunk);
         return false;
     }
 
     // A longer "fmt " chunk (extended formats) gives its first 16 bytes.
     const std::size_t formatBytes = std::min<std::size_t>(subChunk.cksize, WaveFormat.size());
     if (m_files.read(file, std::span(WaveFormat).first(formatBytes)) <= 0) {
-        failOnFile("Couldn't read wave format record.");
+        failOnFile(message::NoWaveFormat);
         return false;
     }
 
     if (!m_device.queryFormat(WaveFormat)) {
-        fail("Format not supported by Wave device.", WaveDataError, MessageStyle::Stop, m_device.takeFailureCause());
+        fail(message::FormatNotSupported, message::WaveDataError, MessageStyle::Stop, m_device.takeFailureCause());
         return false;
     }
 
     if (!m_files.ascend(file, subChunk)) {
-        failOnFile("Couldn't ascend from fmt chunk.");
+        failOnFile(message::CannotAscend);
         return false;
     }
 
     subChunk.ckid = makeFourCC("data");
     if (!m_files.descend(file, subChunk, &waveForm, DescendSearch::FindChunk)) {
-        failOnFile("Couldn't find data chunk.");
+        failOnFile(message::NoDataChunk);
         return false;
     }
 
@@ -144,9 +143,9 @@ bool WavePlayer::loadFromOpenFile(RiffHandle file)
     }
     if (bytesRead <= 0) {
         if (cause.empty())
-            failOnFile("Couldn't read wave data.");
+            failOnFile(message::NoWaveData);
         else
-            fail("Couldn't read wave data.", RiffFileError, MessageStyle::Stop, cause);
+            fail(message::NoWaveData, message::RiffFileError, MessageStyle::Stop, cause);
         return false;
     }
 
@@ -178,14 +177,14 @@ void WavePlayer::PlayWave()
             if (m_diagnostics.enabled())
                 m_diagnostics.write("Wave Error: the open was given up, since playback was stopped");
         } else {
-            fail("Unable to Open Wave Device", WaveError, MessageStyle::Stop, cause);
+            fail(message::CannotOpenDevice, message::WaveError, MessageStyle::Stop, cause);
         }
         releaseWaveData();
         return;
     }
 
     if (!m_device.prepareHeader(hWaveOut, WaveHdr)) {
-        fail("Unable to Prepare Wave Header", WaveError, MessageStyle::Plain, m_device.takeFailureCause());
+        fail(message::CannotPrepareHeader, message::WaveError, MessageStyle::Plain, m_device.takeFailureCause());
         closeDevice();
         releaseWaveData();
         return;
@@ -203,7 +202,7 @@ void WavePlayer::PlayWave()
         m_diagnostics.write("Wave Error: the sound did not play to its end because " + cause);
 
     if (!m_device.unprepareHeader(hWaveOut, WaveHdr))
-        fail("Unable to Unprepare Wave Header", WaveError, MessageStyle::Stop, m_device.takeFailureCause());
+        fail(message::CannotUnprepareHeader, message::WaveError, MessageStyle::Stop, m_device.takeFailureCause());
     WaveHdr.flags.store(0, std::memory_order_relaxed);
     closeDevice();
     releaseWaveData();
@@ -234,7 +233,7 @@ void WavePlayer::stopPlayback()
 void WavePlayer::closeDevice()
 {
     if (!m_device.close(hWaveOut))
-        fail("Unable to Close Wave Device", WaveError, MessageStyle::Stop, m_device.takeFailureCause());
+        fail(message::CannotCloseDevice, message::WaveError, MessageStyle::Stop, m_device.takeFailureCause());
 }
 
 void WavePlayer::releaseWaveData()

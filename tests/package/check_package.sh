@@ -30,7 +30,8 @@ for file in usr/games/reelmark usr/bin/reelmark-par usr/share/games/reelmark/win
   "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
   "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/man/man6/reelmark.6.gz \
-  usr/share/man/man1/reelmark-par.1.gz usr/share/doc/reelmark/copyright; do
+  usr/share/man/man1/reelmark-par.1.gz usr/share/doc/reelmark/copyright \
+  usr/share/games/reelmark/translations/reelmark_{de,es,fr}.qm; do
   [[ -f "$root/$file" ]] || fail "the package has no /$file"
 done
 for file in usr/bin/reelmark usr/games/reelmark-par; do
@@ -42,6 +43,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation2,"* ]] || fail "Depends lacks fonts-liberation2: $depends"
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
 
 desktop_findings=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) \
   || fail "desktop-file-validate: $desktop_findings"
@@ -52,4 +54,7 @@ appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metain
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/hand/hand_end_to_end.sh" \
   "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \
   || fail "the unpacked game did not play a winning hand with its sound"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/translations/translated_game.sh" \
+  "$root/usr/games/reelmark" "$work/german" de_DE.UTF-8 "Über REELMARK Version 1.0" \
+  || fail "the unpacked game did not speak German under a German locale"
 echo "PASS: the package"

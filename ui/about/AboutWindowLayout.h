@@ -5,7 +5,8 @@
 
 #include "ui/elements/ElementHandle.h"
 #include "ui/elements/ElementRecord.h"
-#include "ui/elements/VersionText.h"
+
+#include <QtGlobal>
 
 #include <array>
 #include <string_view>
@@ -17,24 +18,29 @@ inline constexpr int AboutClientWidth = 491;
 inline constexpr int AboutClientHeight = 256;
 inline constexpr Point AboutWindowPlace{73, 99};
 inline constexpr Rgb AboutBackgroundColour = Rgb::fromHex(0xFFFFFF);
-inline constexpr VersionText AboutCaptionText = withVersion("About REELMARK Version ");
-inline constexpr std::string_view AboutCaption = AboutCaptionText.view();
-inline constexpr VersionText AboutTitleText = withVersion("Reelmark Version ");
+// The texts of this window are in this context of the translations.
+inline constexpr char AboutTextContext[] = "frmAbout";
+//: Title bar of the About window; %1 is the version number.
+inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("frmAbout", "About REELMARK Version %1");
 
 // Every element of the About window, bottom of the drawing order first.
 // clang-format off
 inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRecord>({
     {.name = "imghelpFlag", .kind = ElementKind::Image, .box = {8, 8, 81, 89}, .picture = Picture::Flag,
-     .accessibleName = "Flag"},
+     .accessibleName = QT_TRANSLATE_NOOP("frmAbout", "Flag")},
     {.name = "imghelpBell", .kind = ElementKind::Image, .box = {392, 8, 97, 96}, .picture = Picture::Bell,
-     .accessibleName = "Bell"},
+     .accessibleName = QT_TRANSLATE_NOOP("frmAbout", "Bell")},
     {.name = "lblTitle", .kind = ElementKind::Label, .box = {96, 32, 289, 25}, .foreground = Rgb::fromHex(0x0000FF),
      .font = {.face = FontFace::MsSansSerif, .pixelSize = 24, .italic = true, .underline = true},
-     .align = TextAlign::Centre, .text = AboutTitleText.view()},
+     .align = TextAlign::Centre,
+     //: The About window's heading; %1 is the version number.
+     .text = QT_TRANSLATE_NOOP("frmAbout", "Reelmark Version %1"), .showsVersion = true},
     {.name = "lblCredit", .kind = ElementKind::Label, .box = {96, 72, 289, 17}, .foreground = WindowTextColour,
-     .font = {FontFace::MsSansSerif, 13}, .align = TextAlign::Centre, .text = "Made by the Reelmark team for Linux"},
+     .font = {FontFace::MsSansSerif, 13}, .align = TextAlign::Centre,
+     .text = QT_TRANSLATE_NOOP("frmAbout", "Made by the Reelmark team for Linux")},
     {.name = "btnReturn", .kind = ElementKind::Button, .box = {128, 224, 217, 25}, .font = {FontFace::MsSansSerif, 13},
-     .text = "Goto Reelmark"},
+     //: Button: closes the About window and goes back to the game.
+     .text = QT_TRANSLATE_NOOP("frmAbout", "Goto Reelmark")},
 }));
 // clang-format on
 

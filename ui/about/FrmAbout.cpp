@@ -3,6 +3,7 @@
 
 #include "ui/about/FrmAbout.h"
 
+#include "config/BuildConfig.h"
 #include "ui/about/AboutWindowLayout.h"
 #include "ui/controls/FocusRingButton.h"
 #include "ui/elements/ElementFactory.h"
@@ -22,7 +23,7 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(toQString(AboutCaption));
+    setWindowTitle(translated(AboutTextContext, AboutCaption).arg(QString::fromLatin1(Version)));
     // No icon of its own: a blank one, so it does not take the main window's.
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
@@ -33,7 +34,7 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const BuiltElements<AboutWindowElements> built(artwork, this);
+    const BuiltElements<AboutWindowElements> built(artwork, AboutTextContext, this);
     m_return = built[handle::ReturnButton];
     // The button is the only element that takes the focus, so it holds it while the window is active.
     setFocusProxy(m_return);

@@ -11,8 +11,13 @@
 #include "ui/elements/FontFaces.h"
 #include "ui/elements/QtColour.h"
 
+#include "config/BuildConfig.h"
+
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <string>
 
 namespace reelmark {
 
@@ -29,9 +34,16 @@ Qt::Alignment alignmentOf(TextAlign align)
     return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
-QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
+// The element's text as the player reads it.
+QString shownText(const ElementRecord &e, const char *textContext)
 {
-    auto *label = new QLabel(toQString(e.text), parent);
+    const QString text = translated(textContext, e.text);
+    return e.showsVersion ? text.arg(QString::fromLatin1(Version)) : text;
+}
+
+QLabel *makeLabel(const ElementRecord &e, const char *textContext, QWidget *parent)
+{
+    auto *label = new QLabel(shownText(e, textContext), parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(makeFont(e.font));
     label->setAlignment(alignmentOf(e.align));
@@ -50,9 +62,9 @@ QLabel *makeLabel(const ElementRecord &e, QWidget *parent)
     return label;
 }
 
-FocusRingButton *makeButton(const ElementRecord &e, QWidget *parent)
+FocusRingButton *makeButton(const ElementRecord &e, const char *textContext, QWidget *parent)
 {
-    auto *button = new FocusRingButton(toQString(e.text), parent);
+    auto *button = new FocusRingButton(shownText(e, textContext), parent);
     button->setFont(makeFont(e.font));
     // Neither the default (Enter) nor the cancel (Esc) button of its window.
     button->setAutoDefault(false);
@@ -71,11 +83,17 @@ QWidget *made(ElementWidget<Kind> *widget)
 
 } // namespace
 
-QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *parent)
+QString translated(const char *context, std::string_view english)
+{
+    // The catalogue looks texts up by a terminated string; the tables' views are of literals.
+    return QCoreApplication::translate(context, std::string(english).c_str());
+}
+
+QWidget *createElement(const ElementRecord &e, const Artwork &artwork, const char *textContext, QWidget *parent)
 {
     QWidget *widget = nullptr;
     switch (e.kind) {
-    case ElementKind::Label: widget = made<ElementKind::Label>(makeLabel(e, parent)); break;
+    case ElementKind::Label: widget = made<ElementKind::Label>(makeLabel(e, textContext, parent)); break;
     case ElementKind::PictureBox: {
         auto *box = new PictureBox(e.edge, parent);
         if (e.picture != Picture::None)
@@ -101,12 +119,13 @@ QWidget *createElement(const ElementRecord &e, const Artwork &artwork, QWidget *
             toQColor(e.foreground), e.borderWidth,
             e.opaque ? std::optional<QColor>(toQColor(e.background)) : std::nullopt, e.rounded, parent));
         break;
-    case ElementKind::Button: widget = made<ElementKind::Button>(makeButton(e, parent)); break;
+    case ElementKind::Button: widget = made<ElementKind::Button>(makeButton(e, textContext, parent)); break;
     }
     widget->setObjectName(toQString(e.name));
     widget->setGeometry(toQRect(e.box));
     if (!e.accessibleName.empty())
-        widget->setAccessibleName(toQString(e.accessibleName));
+        widget->setAccessibleName(e.accessibleName == e.text ? shownText(e, textContext)
+                                                             : translated(textContext, e.accessibleName));
     widget->setVisible(e.visible);
     return widget;
 }

@@ -38,8 +38,10 @@ template <ElementKind Kind> using ElementWidget = typename ElementWidgetOf<Kind>
 
 // Creates the widget for one element as its record describes it (name, place,
 // size, colours, font, alignment, text, picture, visibility, accessible name),
-// as a child of `parent`, stacked above the children created before it.
-QWidget *createElement(const ElementRecord &element, const Artwork &artwork, QWidget *parent);
+// as a child of `parent`, stacked above the children created before it. Its
+// text and accessible name are looked up in the translations' context
+// `textContext`, where the window's table marks them.
+QWidget *createElement(const ElementRecord &element, const Artwork &artwork, const char *textContext, QWidget *parent);
 
 // The widgets of every element of `Table`, created in the table's order as
 // children of `parent`, which owns them. A window takes the ones it works with
@@ -47,10 +49,10 @@ QWidget *createElement(const ElementRecord &element, const Artwork &artwork, QWi
 template <const auto &Table>
 class BuiltElements {
 public:
-    BuiltElements(const Artwork &artwork, QWidget *parent)
+    BuiltElements(const Artwork &artwork, const char *textContext, QWidget *parent)
     {
         for (std::size_t i = 0; i < Table.size(); ++i)
-            m_widgets[i] = createElement(Table[i], artwork, parent);
+            m_widgets[i] = createElement(Table[i], artwork, textContext, parent);
     }
 
     template <ElementKind Kind>
@@ -67,5 +69,9 @@ inline QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// An English text of the windows in the player's language, from the catalogue's
+// `context`; itself when the catalogue has none for it.
+QString translated(const char *context, std::string_view english);
 
 } // namespace reelmark

@@ -70,11 +70,14 @@ struct ElementRecord {
     bool rounded = false; // shapes
     FontChoice font{};
     TextAlign align = TextAlign::Left;
+    // In English; shown in the player's language where the window's
+    // catalogue context has it. `%1` in a text that shows the version.
     std::string_view text{};
+    bool showsVersion = false;
     bool visible = true;
     bool enabled = true; // buttons
     Picture picture = Picture::None;
-    std::string_view accessibleName{};
+    std::string_view accessibleName{}; // in English, translated as the text is
 };
 
 // The three desktop colours the windows use, fixed at their standard values so

@@ -3,22 +3,41 @@
 
 #include "ui/mainwindow/AccessibleTexts.h"
 
+#include <QCoreApplication>
+
 namespace reelmark {
+
+namespace {
+
+// A cell or an indicator and what it holds: "Cell 7, top left: Bell".
+QString withValue(const QString &what, const QString &value)
+{
+    //: How screen readers name a grid cell or a payline indicator: %1 the cell or payline ("Cell 7, top left",
+    //: "Payline 1, middle row"), %2 what it holds (a symbol, or a stake such as "4 credits").
+    return QCoreApplication::translate("AccessibleTexts", "%1: %2").arg(what, value);
+}
+
+} // namespace
 
 QString handResultNotice(std::int16_t payout, std::int16_t credits)
 {
-    const QString result = payout > 0 ? QStringLiteral("Won %1.").arg(payout) : QStringLiteral("No win.");
-    return QStringLiteral("%1 Credits %2.").arg(result).arg(credits);
+    if (payout > 0)
+        //: Spoken by screen readers when a spin has paid: %1 the winnings, %2 the credits now held.
+        return QCoreApplication::translate("AccessibleTexts", "Won %1. Credits %2.").arg(payout).arg(credits);
+    //: Spoken by screen readers when a spin has paid nothing: %1 the credits now held.
+    return QCoreApplication::translate("AccessibleTexts", "No win. Credits %1.").arg(credits);
 }
 
 QString stakeNotice(std::int16_t stake, std::int16_t credits)
 {
-    return QStringLiteral("Stake %1. Credits %2.").arg(stake).arg(credits);
+    //: Spoken by screen readers after a bet: %1 the stake, %2 the credits left.
+    return QCoreApplication::translate("AccessibleTexts", "Stake %1. Credits %2.").arg(stake).arg(credits);
 }
 
 QString newGameNotice(std::int16_t credits)
 {
-    return QStringLiteral("New game. Credits %1.").arg(credits);
+    //: Spoken by screen readers after File > New Game: %1 the credits to start with.
+    return QCoreApplication::translate("AccessibleTexts", "New game. Credits %1.").arg(credits);
 }
 
 QString displayName(const QString &caption, const QString &shown)
@@ -28,15 +47,20 @@ QString displayName(const QString &caption, const QString &shown)
 
 QString cellName(const QString &place, const QString &symbol)
 {
-    return place + QStringLiteral(": ") + (symbol.isEmpty() ? QStringLiteral("empty") : symbol);
+    //: What a grid cell holds before its first symbol.
+    return withValue(place, symbol.isEmpty() ? QCoreApplication::translate("AccessibleTexts", "empty") : symbol);
 }
 
 QString indicatorName(const QString &payline, std::int16_t lineBet)
 {
-    const QString stake = lineBet == 0   ? QStringLiteral("no stake")
-                          : lineBet == 1 ? QStringLiteral("1 credit")
-                                         : QStringLiteral("%1 credits").arg(lineBet);
-    return payline + QStringLiteral(": ") + stake;
+    if (lineBet == 0)
+        //: A payline indicator's stake as screen readers read it: none placed.
+        return withValue(payline, QCoreApplication::translate("AccessibleTexts", "no stake"));
+    if (lineBet == 1)
+        //: A payline indicator's stake as screen readers read it: one credit.
+        return withValue(payline, QCoreApplication::translate("AccessibleTexts", "1 credit"));
+    //: A payline indicator's stake as screen readers read it: %1 credits, 2 to 4.
+    return withValue(payline, QCoreApplication::translate("AccessibleTexts", "%1 credits").arg(lineBet));
 }
 
 } // namespace reelmark

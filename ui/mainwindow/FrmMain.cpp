@@ -4,6 +4,7 @@
 #include "ui/mainwindow/FrmMain.h"
 
 #include "game/LineBetColour.h"
+#include "services/MessageTexts.h"
 #include "ui/about/FrmAbout.h"
 #include "ui/controls/AccessibleRoles.h"
 #include "ui/controls/FocusRingButton.h"
@@ -45,7 +46,7 @@ void setNameIfChanged(QWidget *widget, const QString &name)
 }
 
 // A command of the menu bar: the menu it stands in, its item, and the handler
-// it runs.
+// it runs. Captions in English, marked for the translations' FrmMain context.
 struct MenuCommand {
     std::string_view menuName{};
     std::string_view menuCaption{};
@@ -122,7 +123,7 @@ FrmMain::~FrmMain()
 
 void FrmMain::buildElements(QWidget *client)
 {
-    const BuiltElements<MainWindowElements> built(m_artwork, client);
+    const BuiltElements<MainWindowElements> built(m_artwork, MainTextContext, client);
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         m_cells[i] = built[handle::Cells[i]];
         m_cellPlaces[i] = m_cells[i]->accessibleName();
@@ -157,12 +158,17 @@ void FrmMain::buildMenus()
     // here and the handler it names.
     // clang-format off
     static constexpr auto MenuCommands = std::to_array<MenuCommand>({
-        {.menuName = "mNUFILE", .menuCaption = "File", .name = "MnuGame", .caption = "New Game",
-         .shortcut = "Ctrl+N", .handler = &FrmMain::newGame},
-        {.menuName = "mNUFILE", .menuCaption = "File", .name = "MnuQuit", .caption = "Quit", .shortcut = "Ctrl+Q",
-         .handler = &FrmMain::quit},
-        {.menuName = "MnuHelp", .menuCaption = "Help", .name = "MnuAbout", .caption = "About Reelmark",
-         .handler = &FrmMain::showAbout},
+        //: Menu title
+        {.menuName = "mNUFILE", .menuCaption = QT_TRANSLATE_NOOP("FrmMain", "File"), .name = "MnuGame",
+         //: Menu item: starts again with 200 credits.
+         .caption = QT_TRANSLATE_NOOP("FrmMain", "New Game"), .shortcut = "Ctrl+N", .handler = &FrmMain::newGame},
+        {.menuName = "mNUFILE", .menuCaption = QT_TRANSLATE_NOOP("FrmMain", "File"), .name = "MnuQuit",
+         //: Menu item: ends the program.
+         .caption = QT_TRANSLATE_NOOP("FrmMain", "Quit"), .shortcut = "Ctrl+Q", .handler = &FrmMain::quit},
+        //: Menu title
+        {.menuName = "MnuHelp", .menuCaption = QT_TRANSLATE_NOOP("FrmMain", "Help"), .name = "MnuAbout",
+         //: Menu item: opens the About window.
+         .caption = QT_TRANSLATE_NOOP("FrmMain", "About Reelmark"), .handler = &FrmMain::showAbout},
     });
     // clang-format on
     static_assert(std::ranges::none_of(MenuCommands, [](const MenuCommand &c) { return c.handler == nullptr; }),
@@ -173,10 +179,10 @@ void FrmMain::buildMenus()
     QMenu *menu = nullptr;
     for (const MenuCommand &command : MenuCommands) {
         if (menu == nullptr || menu->objectName() != toQString(command.menuName)) {
-            menu = bar->addMenu(toQString(command.menuCaption));
+            menu = bar->addMenu(translated(MainTextContext, command.menuCaption));
             menu->setObjectName(toQString(command.menuName));
         }
-        QAction *action = menu->addAction(toQString(command.caption));
+        QAction *action = menu->addAction(translated(MainTextContext, command.caption));
         action->setObjectName(toQString(command.name));
         if (!command.shortcut.empty())
             action->setShortcut(QKeySequence(toQString(command.shortcut)));
@@ -198,7 +204,7 @@ void FrmMain::onBet1Clicked()
     if (!m_game.PlaceBetOne()) {
         setButton(GameButton::Bet1, m_game.availability.Bet1);
         // The message box is read as an alert; no notice besides.
-        m_messages.showMessage("You Are Out Of Money", ApplicationTitle, MessageStyle::Plain);
+        m_messages.showMessage(message::OutOfMoney, ApplicationTitle, MessageStyle::Plain);
         restoreButtonFocus();
         return;
     }

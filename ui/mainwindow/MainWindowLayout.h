@@ -7,7 +7,8 @@
 #include "game/PayTable.h"
 #include "ui/elements/ElementHandle.h"
 #include "ui/elements/ElementRecord.h"
-#include "ui/elements/VersionText.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,10 @@ inline constexpr int MainClientWidth = 591;
 inline constexpr int MainClientHeight = 382;
 inline constexpr Point MainWindowPlace{24, 68};
 inline constexpr Rgb MainBackgroundColour = Rgb::fromHex(0x0000FF);
+// The hall's name, the same in every language.
 inline constexpr std::string_view MainCaption = "Reelhall";
+// The texts of this window are in this context of the translations.
+inline constexpr char MainTextContext[] = "FrmMain";
 
 // The grid: three rows of three sunken-edged cells inside their square.
 inline constexpr Box GridSquare{232, 56, 153, 153};
@@ -87,7 +91,6 @@ inline constexpr MultiplierCaption GlobePays = multiplierCaption(threeOfAKindMul
 inline constexpr MultiplierCaption CherriesPays = multiplierCaption(threeOfAKindMultiplier(PayTableOrder[5]));
 inline constexpr MultiplierCaption TwoCherriesPays = multiplierCaption(TwoCherriesMultiplier);
 inline constexpr MultiplierCaption OneCherryPays = multiplierCaption(OneCherryMultiplier);
-inline constexpr VersionText VersionCaption = withVersion("Version ");
 
 constexpr ElementRecord line(std::string_view name, Point from, Point to)
 {
@@ -140,7 +143,8 @@ constexpr ElementRecord anyLabel(std::string_view name, Point place)
             .box = {place.x, place.y, 25, 25},
             .foreground = ButtonTextColour,
             .font = SansSmall,
-            .text = "ANY"};
+            //: Pay table: a cell where any symbol may stand. The box is narrow: 3 or 4 capitals.
+            .text = QT_TRANSLATE_NOOP("FrmMain", "ANY")};
 }
 
 constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_view accessibleName)
@@ -182,22 +186,23 @@ inline constexpr auto MainWindowElements = [] {
         {.name = "Shape4", .kind = Shape, .box = GridSquare, .foreground = Cyan, .background = Black,
          .borderWidth = 2},
         {.name = "Image1", .kind = Image, .box = {8, 8, 153, 145}, .edge = Edge::Sunken, .picture = Picture::Flag,
-         .accessibleName = "Reelmark logo"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Reelmark logo")},
         {.name = "Image2", .kind = Image, .box = {216, 40, 17, 17}, .picture = Picture::ArrowDownRight,
-         .accessibleName = "Payline 4 starts here"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Payline 4 starts here")},
         {.name = "Image3", .kind = Image, .box = {216, 208, 17, 17}, .picture = Picture::ArrowUpRight,
-         .accessibleName = "Payline 5 starts here"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Payline 5 starts here")},
         {.name = "Shape3", .kind = Shape, .box = {424, 8, 161, 369}, .foreground = WindowTextColour,
          .background = White, .opaque = true, .borderWidth = 1, .rounded = true},
 
-        indicator("lbl1", {184, 120}, "1", LightGrey, "Payline 1, middle row"),
-        indicator("lbl2", {184, 168}, "2", LightGrey, "Payline 2, bottom row"),
-        indicator("lbl3", {184, 72}, "3", LightGrey, "Payline 3, top row"),
-        indicator("lbl4", {176, 16}, "4", LightGrey, "Payline 4, top left to bottom right"),
-        indicator("Lbl5", {176, 224}, "5", WindowBackgroundColour, "Payline 5, bottom left to top right"),
-        indicator("lbl6", {240, 24}, "6", WindowBackgroundColour, "Payline 6, left column"),
-        indicator("lbl7", {288, 24}, "7", WindowBackgroundColour, "Payline 7, centre column"),
-        indicator("lbl8", {336, 24}, "8", WindowBackgroundColour, "Payline 8, right column"),
+        //: Payline indicators as screen readers name them; their stake follows.
+        indicator("lbl1", {184, 120}, "1", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 1, middle row")),
+        indicator("lbl2", {184, 168}, "2", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 2, bottom row")),
+        indicator("lbl3", {184, 72}, "3", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 3, top row")),
+        indicator("lbl4", {176, 16}, "4", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 4, top left to bottom right")),
+        indicator("Lbl5", {176, 224}, "5", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 5, bottom left to top right")),
+        indicator("lbl6", {240, 24}, "6", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 6, left column")),
+        indicator("lbl7", {288, 24}, "7", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 7, centre column")),
+        indicator("lbl8", {336, 24}, "8", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 8, right column")),
 
         multiplier("Label1", {528, 24}, 57, FlagPays),
         multiplier("Label2", {536, 72}, 49, TargetPays),
@@ -214,81 +219,106 @@ inline constexpr auto MainWindowElements = [] {
         {.name = "Label7", .kind = Label, .box = {64, 104, 97, 17}, .foreground = Red, .font = LogoFont,
          .align = Centre, .text = "Reelmark"},
         {.name = "Label13", .kind = Label, .box = {64, 128, 97, 17}, .foreground = WindowTextColour,
-         .font = SansSmall, .align = Centre, .text = VersionCaption.view()},
+         .font = SansSmall, .align = Centre,
+         //: Under the logo; %1 is the version number.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Version %1"), .showsVersion = true},
 
         {.name = "lblcredit", .kind = Label, .box = {8, 184, 89, 17}, .foreground = White, .font = SansSmall,
-         .align = Centre, .text = "Total Credits:"},
+         .align = Centre,
+         //: Caption of the counter of the credits the player holds.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Total Credits:")},
         {.name = "LblTotCred", .kind = Label, .box = {96, 184, 49, 17}, .foreground = Yellow, .font = SansSmall,
-         .accessibleName = "Total credits"},
+         //: Read by screen readers before the credits counter's value: "Total credits 184".
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Total credits")},
         {.name = "lblbet", .kind = Label, .box = {8, 216, 81, 17}, .foreground = White, .font = SansSmall,
-         .align = Centre, .text = "Credits Bet:"},
+         .align = Centre,
+         //: Caption of the counter of the credits staked on the next spin.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Credits Bet:")},
         {.name = "lblcrebet", .kind = Label, .box = {96, 216, 33, 17}, .foreground = Red, .font = SansSmall,
-         .text = "0", .accessibleName = "Credits bet"},
+         .text = "0",
+         //: Read by screen readers before the stake's value: "Credits bet 32".
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Credits bet")},
         {.name = "Label12", .kind = Label, .box = {16, 280, 57, 17}, .foreground = Peach, .font = SansSmall,
-         .text = "Spins:"},
+         //: Caption of the counter of spins played, not the button that spins.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Spins:")},
         {.name = "lblcount", .kind = Label, .box = {64, 280, 41, 17}, .foreground = Red, .font = SansSmall,
-         .align = Centre, .accessibleName = "Spins"},
+         .align = Centre,
+         //: Read by screen readers before the number of spins played: "Spins 3".
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Spins")},
         {.name = "lblyourwin", .kind = Label, .box = {152, 264, 177, 25}, .foreground = Magenta,
-         .font = WinningsCaptionFont, .text = "Winnings This Hand:", .visible = false},
+         .font = WinningsCaptionFont,
+         //: Caption of what the last spin paid.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Winnings This Hand:"), .visible = false},
         {.name = "lblwinhand", .kind = Label, .box = {336, 264, 49, 25}, .foreground = White, .font = SerifWinnings,
-         .align = Centre, .visible = false, .accessibleName = "Winnings this hand"},
+         .align = Centre, .visible = false,
+         //: Read by screen readers before what the last spin paid: "Winnings this hand 16".
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Winnings this hand")},
 
+        //: The symbols: a flag (stars and stripes on a pole), a bull's-eye target, a bell, a firecracker,
+        //: a globe of the earth, a bunch of cherries.
         {.name = "Img1", .kind = PictureBox, .box = {432, 16, 32, 32}, .picture = Picture::Flag,
-         .accessibleName = "Flag"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Flag")},
         {.name = "Picture3", .kind = PictureBox, .box = {464, 16, 32, 32}, .picture = Picture::Flag,
-         .accessibleName = "Flag"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Flag")},
         {.name = "Picture4", .kind = PictureBox, .box = {496, 16, 32, 32}, .picture = Picture::Flag,
-         .accessibleName = "Flag"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Flag")},
         {.name = "Img2", .kind = PictureBox, .box = {432, 64, 32, 32}, .picture = Picture::Target,
-         .accessibleName = "Target"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Target")},
         {.name = "Picture5", .kind = PictureBox, .box = {464, 64, 32, 32}, .picture = Picture::Target,
-         .accessibleName = "Target"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Target")},
         {.name = "Picture6", .kind = PictureBox, .box = {496, 64, 32, 32}, .picture = Picture::Target,
-         .accessibleName = "Target"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Target")},
         {.name = "Img6", .kind = PictureBox, .box = {432, 112, 33, 33}, .picture = Picture::Bell,
-         .accessibleName = "Bell"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Bell")},
         {.name = "Picture14", .kind = PictureBox, .box = {464, 112, 33, 33}, .picture = Picture::Bell,
-         .accessibleName = "Bell"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Bell")},
         {.name = "Picture15", .kind = PictureBox, .box = {496, 112, 33, 33}, .picture = Picture::Bell,
-         .accessibleName = "Bell"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Bell")},
         {.name = "Img3", .kind = PictureBox, .box = {432, 160, 32, 32}, .picture = Picture::Firecracker,
-         .accessibleName = "Firecracker"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Firecracker")},
         {.name = "Picture7", .kind = PictureBox, .box = {464, 160, 32, 32}, .picture = Picture::Firecracker,
-         .accessibleName = "Firecracker"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Firecracker")},
         {.name = "Picture8", .kind = PictureBox, .box = {496, 160, 32, 32}, .picture = Picture::Firecracker,
-         .accessibleName = "Firecracker"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Firecracker")},
         {.name = "Img4", .kind = PictureBox, .box = {432, 208, 32, 32}, .picture = Picture::Globe,
-         .accessibleName = "Globe"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Globe")},
         {.name = "Picture9", .kind = PictureBox, .box = {464, 208, 32, 32}, .picture = Picture::Globe,
-         .accessibleName = "Globe"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Globe")},
         {.name = "Picture10", .kind = PictureBox, .box = {496, 208, 32, 32}, .picture = Picture::Globe,
-         .accessibleName = "Globe"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Globe")},
         {.name = "Img5", .kind = PictureBox, .box = {432, 256, 27, 31}, .picture = Picture::Cherries,
-         .accessibleName = "Cherries"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
         {.name = "Picture11", .kind = PictureBox, .box = {464, 256, 27, 31}, .picture = Picture::Cherries,
-         .accessibleName = "Cherries"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
         {.name = "Picture12", .kind = PictureBox, .box = {496, 256, 27, 31}, .picture = Picture::Cherries,
-         .accessibleName = "Cherries"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
         {.name = "Picture1", .kind = PictureBox, .box = {432, 296, 33, 33}, .picture = Picture::Cherries,
-         .accessibleName = "Cherries"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
         {.name = "Picture13", .kind = PictureBox, .box = {464, 296, 27, 31}, .picture = Picture::Cherries,
-         .accessibleName = "Cherries"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
         {.name = "Picture2", .kind = PictureBox, .box = {432, 336, 25, 33}, .picture = Picture::Cherries,
-         .accessibleName = "Cherries"},
+         .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
 
-        cell("Pic7", 7, "Cell 7, top left"),
-        cell("Pic8", 8, "Cell 8, top centre"),
-        cell("Pic9", 9, "Cell 9, top right"),
-        cell("pic1", 1, "Cell 1, middle left"),
-        cell("Pic2", 2, "Cell 2, middle centre"),
-        cell("Pic3", 3, "Cell 3, middle right"),
-        cell("Pic4", 4, "Cell 4, bottom left"),
-        cell("Pic5", 5, "Cell 5, bottom centre"),
-        cell("Pic6", 6, "Cell 6, bottom right"),
+        //: Grid cells as screen readers name them; their symbol follows.
+        cell("Pic7", 7, QT_TRANSLATE_NOOP("FrmMain", "Cell 7, top left")),
+        cell("Pic8", 8, QT_TRANSLATE_NOOP("FrmMain", "Cell 8, top centre")),
+        cell("Pic9", 9, QT_TRANSLATE_NOOP("FrmMain", "Cell 9, top right")),
+        cell("pic1", 1, QT_TRANSLATE_NOOP("FrmMain", "Cell 1, middle left")),
+        cell("Pic2", 2, QT_TRANSLATE_NOOP("FrmMain", "Cell 2, middle centre")),
+        cell("Pic3", 3, QT_TRANSLATE_NOOP("FrmMain", "Cell 3, middle right")),
+        cell("Pic4", 4, QT_TRANSLATE_NOOP("FrmMain", "Cell 4, bottom left")),
+        cell("Pic5", 5, QT_TRANSLATE_NOOP("FrmMain", "Cell 5, bottom centre")),
+        cell("Pic6", 6, QT_TRANSLATE_NOOP("FrmMain", "Cell 6, bottom right")),
 
-        {.name = "BtnBet1", .kind = Button, .box = {16, 304, 105, 65}, .font = SerifBet1, .text = "Bet 1"},
-        {.name = "BtnBetMax", .kind = Button, .box = {128, 304, 105, 65}, .font = SansMedium, .text = "Bet Max"},
-        {.name = "BtnSpin", .kind = Button, .box = {240, 304, 161, 65}, .font = SerifSpin, .text = "Spin",
+        {.name = "BtnBet1", .kind = Button, .box = {16, 304, 105, 65}, .font = SerifBet1,
+         //: Button: stakes one more credit.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Bet 1")},
+        {.name = "BtnBetMax", .kind = Button, .box = {128, 304, 105, 65}, .font = SansMedium,
+         //: Button: stakes the highest stake, 32 credits, at once.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Bet Max")},
+        {.name = "BtnSpin", .kind = Button, .box = {240, 304, 161, 65}, .font = SerifSpin,
+         //: Button (a verb): plays the stake, spinning the grid.
+         .text = QT_TRANSLATE_NOOP("FrmMain", "Spin"),
          .enabled = false},
     }));
 }();

@@ -5,7 +5,8 @@
 // message boxes), except that its draws follow the command line, so that a
 // test driving it from outside knows each hand's outcome. Each argument is a
 // hand's final grid: nine symbol numbers (1 Flag ... 6 Bell) for cells 1 to
-// 9. The hands take them in turn, starting again after the last. Usage:
+// 9. The hands take them in turn, starting again after the last. It speaks
+// the player's language from the build tree's catalogues. Usage:
 //   reelmark_scripted <win.wav> <grid> [<grid> ...]
 
 #include "FakeRandom.h"
@@ -16,6 +17,7 @@
 #include "ui/hand/HandClock.h"
 #include "ui/hand/SpinTiming.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
 
@@ -76,6 +78,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const reelmark::PlayerLanguage language(reelmark::playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR));
     const auto grids = gridsOf(argc, argv);
     if (argc < 3 || grids.empty()) {
         std::fprintf(stderr, "usage: reelmark_scripted <win.wav> <grid> [<grid> ...]\n");

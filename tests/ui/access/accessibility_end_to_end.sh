@@ -11,8 +11,11 @@
 # a FIFO read at the sound's pace, as a sound card plays it, and its win sound
 # is long enough to choose New Game and Quit while it plays. Everything it
 # starts is ended however the test ends; a missing program fails the test.
+# With a language, the game alone runs in it (Orca keeps its own words) and
+# what it says is expected in that language.
 #
 # Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <paced_fifo_sink> <work folder>
+#          [en|de]
 # Run it under an X server and a session bus of its own, e.g.
 #   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
 set -euo pipefail
@@ -23,7 +26,25 @@ wave=$2
 probe=$3
 sink=$4
 work=$5
+language=${6:-en}
 fresh_folder "$work"
+
+# The game's locale, and the notices it gives in order: a bet of 32, the
+# winning hand, the losing hand, New Game during the third hand's win sound
+# (the hand's result and New Game's in one), New Game, a bet of 1.
+case $language in
+  en)
+    locale=(LANG=C)
+    notices=("Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232."
+      "Won 96. Credits 296. New game. Credits 200." "New game. Credits 200." "Stake 1. Credits 199.")
+    ;;
+  de)
+    locale=(LANG=de_DE.UTF-8)
+    notices=("Einsatz 32. Credits 168." "96 gewonnen. Credits 264." "Kein Gewinn. Credits 232."
+      "96 gewonnen. Credits 296. Neues Spiel. Credits 200." "Neues Spiel. Credits 200." "Einsatz 1. Credits 199.")
+    ;;
+  *) fail "no expected texts for the language $language" ;;
+esac
 
 launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd
@@ -126,13 +147,14 @@ grep -q -E "$started" "$spoken" 2>/dev/null || fail "Orca did not start: $(cat "
 
 app=$(basename "$exe")
 # A win on the middle row of Bells, a grid that pays nothing, and the win again.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${locale[@]}" \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$work/asound.conf" \
   "$exe" "$work/win.wav" 666124243 124631246 666124243 >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 
 status=0
-env -u PYTHONPATH -u PYTHONHOME "$python" "$probe" "$app" || status=$?
+env -u PYTHONPATH -u PYTHONHOME "$python" "$probe" "$app" "$language" || status=$?
 if ((status != 0)); then
   echo "--- game log:" >&2
   cat "$work/game.log" >&2
@@ -146,13 +168,11 @@ sed -n "s/.*SPEECH OUTPUT: '\(.*\)' \?{'established.*/\1/p" "$spoken" >"$work/sa
 # A notice is said as "notification <text>" where Qt shows a notification
 # for it, as the text alone where Qt announces it (6.8 and later).
 notice_said() { printf '(notification )?%s' "${1//./[.]}"; }
-notices=("Stake 32. Credits 168." "Won 96. Credits 264." "No win. Credits 232."
-  "Won 96. Credits 296. New game. Credits 200." "New game. Credits 200." "Stake 1. Credits 199.")
 any_notice=$(IFS='|'; echo "${notices[*]//./[.]}")
 [[ "$(grep -x -E "(notification )?($any_notice)" "$work/said.txt" | sed 's/^notification //')" == \
   "$(printf '%s\n' "${notices[@]}")" ]] ||
   fail "Orca did not say the notices in order, each once (said: $(tr '\n' '|' <"$work/said.txt"))"
-for result in "Won 96. Credits 264." "No win. Credits 232."; do
+for result in "${notices[1]}" "${notices[2]}"; do
   before=$(grep -x -E -B 1 "$(notice_said "$result")" "$work/said.txt" | head -n 1)
   [[ "${before% }" == "space" ]] ||
     fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"

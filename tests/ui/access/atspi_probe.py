@@ -9,9 +9,10 @@ The game was started with three hands scripted, taken in turn: a win on the
 middle row of Bells (payline 1 pays 24 x its line bet: 96 on the 4 credits of
 a stake of 32), a grid that pays nothing, and the win again. Its win sound
 lasts a few seconds, long enough to choose New Game and Quit while it plays.
-The expected texts are written here from that.
+The expected texts are written here from that, in English or in the
+language the game was started in (German: the words below).
 
-Usage: atspi_probe.py <application name>
+Usage: atspi_probe.py <application name> [en|de]
 (under X with a window manager, with the game's AT-SPI bus)
 """
 import subprocess
@@ -22,8 +23,49 @@ from gi.repository import GLib
 import pyatspi
 
 APP_NAME = sys.argv[1]
+LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "en"
 MAX_EVENTS_PER_HAND = 30
 failures = []
+
+# What the game says in German, by what it says in English.
+GERMAN = {
+    "Reelhall": "Reelhall",
+    "Total credits": "Credits gesamt", "Credits bet": "Einsatz", "Spins": "Runden",
+    "Winnings this hand": "Gewinn der Runde",
+    "Cell 1, middle left": "Feld 1, Mitte links", "Cell 2, middle centre": "Feld 2, Mitte",
+    "Cell 3, middle right": "Feld 3, Mitte rechts", "Cell 4, bottom left": "Feld 4, unten links",
+    "Cell 5, bottom centre": "Feld 5, unten Mitte", "Cell 6, bottom right": "Feld 6, unten rechts",
+    "Cell 7, top left": "Feld 7, oben links", "Cell 8, top centre": "Feld 8, oben Mitte",
+    "Cell 9, top right": "Feld 9, oben rechts",
+    "empty": "leer", "Flag": "Flagge", "Target": "Zielscheibe", "Bell": "Glocke", "Firecracker": "Knallkörper",
+    "Globe": "Globus", "Cherries": "Kirschen",
+    "Payline 1, middle row": "Gewinnlinie 1, mittlere Reihe",
+    "Payline 5, bottom left to top right": "Gewinnlinie 5, von unten links nach oben rechts",
+    "Payline 8, right column": "Gewinnlinie 8, rechte Spalte",
+    "no stake": "kein Einsatz", "4 credits": "4 Credits",
+    "Payline 4 starts here": "Hier beginnt Gewinnlinie 4", "Payline 5 starts here": "Hier beginnt Gewinnlinie 5",
+    "Reelmark logo": "Reelmark-Logo",
+    "Bet 1": "1 setzen", "Bet Max": "Max. setzen", "Spin": "Drehen",
+    "Stake 32. Credits 168.": "Einsatz 32. Credits 168.", "Won 96. Credits 264.": "96 gewonnen. Credits 264.",
+    "No win. Credits 232.": "Kein Gewinn. Credits 232.", "New game. Credits 200.": "Neues Spiel. Credits 200.",
+    "Won 96. Credits 296.": "96 gewonnen. Credits 296.", "Stake 1. Credits 199.": "Einsatz 1. Credits 199.",
+    "About Reelmark": "Über Reelmark", "About REELMARK Version 1.0": "Über REELMARK Version 1.0",
+    "Goto Reelmark": "Zurück zu Reelmark", "Quit": "Beenden",
+}
+
+
+def t(english):
+    """The game's text in the language it was started in."""
+    return english if LANGUAGE == "en" else GERMAN[english]
+
+
+def display(caption, value):
+    return f"{t(caption)} {value}"
+
+
+def held(what, value):
+    """A cell or payline indicator with what it holds: "Cell 7, top left: Bell"."""
+    return f"{t(what)}: {t(value)}"
 
 
 def check(ok, what):
@@ -170,12 +212,12 @@ def open_about(app, window):
     """Help > About Reelmark, chosen through the bus as a screen reader's menu command does (the keys of
     the menu bar belong to the screen reader while it runs). Returns once the About window is active, or
     after 10 s."""
-    item = descendant(window, "About Reelmark", pyatspi.ROLE_MENU_ITEM)
+    item = descendant(window, t("About Reelmark"), pyatspi.ROLE_MENU_ITEM)
     if item is None:
         return
     item.queryAction().doAction(0)
     for _ in range(100):
-        about = descendant(app, "About REELMARK Version 1.0")
+        about = descendant(app, t("About REELMARK Version 1.0"))
         if about is not None and about.getState().contains(pyatspi.STATE_ACTIVE):
             return
         pump(0.1)
@@ -197,7 +239,7 @@ def main():
         time.sleep(0.1)
     if app is None:
         give_up(f"the game \"{APP_NAME}\" did not appear on the AT-SPI bus within 20 s")
-    window = descendant(app, "Reelhall", pyatspi.ROLE_FRAME)
+    window = descendant(app, t("Reelhall"), pyatspi.ROLE_FRAME)
     if window is None:
         give_up("no frame \"Reelhall\" on the bus")
 
@@ -206,12 +248,13 @@ def main():
     pump(1.0)
 
     image, label = "image", "label"
+    credits = descendant(window, display("Total credits", 200), pyatspi.ROLE_LABEL)
     check_names(window, [
-        ("Total credits 200", label), ("Credits bet 0", label),
-        ("Cell 7, top left: empty", image), ("Cell 1, middle left: empty", image),
-        ("Payline 1, middle row: no stake", label), ("Payline 8, right column: no stake", label),
-        ("Flag", image), ("Bell", image), ("Cherries", image),
-        ("Payline 4 starts here", image), ("Payline 5 starts here", image), ("Reelmark logo", image),
+        (display("Total credits", 200), label), (display("Credits bet", 0), label),
+        (held("Cell 7, top left", "empty"), image), (held("Cell 1, middle left", "empty"), image),
+        (held("Payline 1, middle row", "no stake"), label), (held("Payline 8, right column", "no stake"), label),
+        (t("Flag"), image), (t("Bell"), image), (t("Cherries"), image),
+        (t("Payline 4 starts here"), image), (t("Payline 5 starts here"), image), (t("Reelmark logo"), image),
     ], "at start")
     check(any(a is not None and a.getRole() == pyatspi.ROLE_NOTIFICATION
               for a in pyatspi.findAllDescendants(window, lambda a: a is not None)),
@@ -220,10 +263,9 @@ def main():
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Reelhall$",
                     "windowactivate", "--sync"], check=True, stdout=subprocess.DEVNULL)
     pump(0.5)
-    credits = descendant(window, "Total credits 200", pyatspi.ROLE_LABEL)
-    bet1 = descendant(window, "Bet 1", pyatspi.ROLE_PUSH_BUTTON)
-    bet_max = descendant(window, "Bet Max", pyatspi.ROLE_PUSH_BUTTON)
-    spin = descendant(window, "Spin", pyatspi.ROLE_PUSH_BUTTON)
+    bet1 = descendant(window, t("Bet 1"), pyatspi.ROLE_PUSH_BUTTON)
+    bet_max = descendant(window, t("Bet Max"), pyatspi.ROLE_PUSH_BUTTON)
+    spin = descendant(window, t("Spin"), pyatspi.ROLE_PUSH_BUTTON)
     for _ in range(4):
         if focused(bet_max):
             break
@@ -231,28 +273,30 @@ def main():
         pump(0.3)
     check(focused(bet_max), "Tab reaches \"Bet Max\"")
 
-    act("Bet Max", ["space"], "Stake 32. Credits 168.")
+    act("Bet Max", ["space"], t("Stake 32. Credits 168."))
     check(focused(spin), "after Bet Max, which disables itself, the focus is on \"Spin\"")
     check_names(window, [
-        ("Total credits 168", label), ("Credits bet 32", label),
-        ("Payline 1, middle row: 4 credits", label), ("Payline 5, bottom left to top right: 4 credits", label),
+        (display("Total credits", 168), label), (display("Credits bet", 32), label),
+        (held("Payline 1, middle row", "4 credits"), label),
+        (held("Payline 5, bottom left to top right", "4 credits"), label),
     ], "after Bet Max")
 
-    play_hand("winning hand", "Won 96. Credits 264.", spin, window, [
-        ("Total credits 264", label), ("Credits bet 32", label), ("Spins 1", label),
-        ("Winnings this hand 96", label),
-        ("Cell 1, middle left: Bell", image), ("Cell 2, middle centre: Bell", image),
-        ("Cell 3, middle right: Bell", image), ("Cell 4, bottom left: Flag", image),
-        ("Cell 5, bottom centre: Target", image), ("Cell 6, bottom right: Globe", image),
-        ("Cell 7, top left: Target", image), ("Cell 8, top centre: Globe", image),
-        ("Cell 9, top right: Firecracker", image),
-        ("Payline 1, middle row: 4 credits", label),
+    play_hand("winning hand", t("Won 96. Credits 264."), spin, window, [
+        (display("Total credits", 264), label), (display("Credits bet", 32), label), (display("Spins", 1), label),
+        (display("Winnings this hand", 96), label),
+        (held("Cell 1, middle left", "Bell"), image), (held("Cell 2, middle centre", "Bell"), image),
+        (held("Cell 3, middle right", "Bell"), image), (held("Cell 4, bottom left", "Flag"), image),
+        (held("Cell 5, bottom centre", "Target"), image), (held("Cell 6, bottom right", "Globe"), image),
+        (held("Cell 7, top left", "Target"), image), (held("Cell 8, top centre", "Globe"), image),
+        (held("Cell 9, top right", "Firecracker"), image),
+        (held("Payline 1, middle row", "4 credits"), label),
     ])
 
-    play_hand("losing hand", "No win. Credits 232.", spin, window, [
-        ("Total credits 232", label), ("Spins 2", label), ("Winnings this hand 0", label),
-        ("Cell 1, middle left: Flag", image), ("Cell 7, top left: Target", image),
-        ("Cell 9, top right: Bell", image),
+    play_hand("losing hand", t("No win. Credits 232."), spin, window, [
+        (display("Total credits", 232), label), (display("Spins", 2), label),
+        (display("Winnings this hand", 0), label),
+        (held("Cell 1, middle left", "Flag"), image), (held("Cell 7, top left", "Target"), image),
+        (held("Cell 9, top right", "Bell"), image),
     ])
 
     # New Game while the hand's win sound plays: the hand's result first, with the credits it left, in one
@@ -260,59 +304,60 @@ def main():
     # "Bet 1" coming on after the notice shows the command came within the sound.
     start = len(heard)
     key("space")
-    check(await_name(credits, "Total credits 296", 25), "the third hand won and shows its credits within 25 s")
+    check(await_name(credits, display("Total credits", 296), 25),
+          "the third hand won and shows its credits within 25 s")
     key("ctrl+n")
-    check(pump(25, until=lambda: any(enabled_event(e, "Bet 1") for e in heard[start:])),
+    check(pump(25, until=lambda: any(enabled_event(e, t("Bet 1")) for e in heard[start:])),
           "the third hand ended within 25 s of New Game")
     pump(1.0)
     hand = heard[start:]
     shown = notices_heard(hand)
-    combined = "Won 96. Credits 296. New game. Credits 200."
+    combined = t("Won 96. Credits 296.") + " " + t("New game. Credits 200.")
     check(shown == [combined], f"New Game during the win sound: exactly one notice, \"{combined}\" "
           f"(shown: {shown})")
     noticed = index_of(hand, notice_event)
-    bet1_on = index_of(hand, lambda e: enabled_event(e, "Bet 1"))
+    bet1_on = index_of(hand, lambda e: enabled_event(e, t("Bet 1")))
     check(noticed is not None and bet1_on is not None and noticed < bet1_on,
           "New Game came while the win sound played: \"Bet 1\" came on after its notice")
     check(focused(bet1), "after the hand New Game replaced, the focus is on \"Bet 1\"")
-    check_names(window, [("Total credits 200", label), ("Credits bet 0", label), ("Spins 0", label)],
-                "after New Game during the win sound")
+    check_names(window, [(display("Total credits", 200), label), (display("Credits bet", 0), label),
+                         (display("Spins", 0), label)], "after New Game during the win sound")
 
-    act("New Game", ["ctrl+n"], "New game. Credits 200.")
+    act("New Game", ["ctrl+n"], t("New game. Credits 200."))
     check(focused(bet1), "after New Game, which disables \"Spin\", the focus is on \"Bet 1\"")
-    check_names(window, [("Total credits 200", label), ("Credits bet 0", label), ("Spins 0", label)],
-                "after New Game")
+    check_names(window, [(display("Total credits", 200), label), (display("Credits bet", 0), label),
+                         (display("Spins", 0), label)], "after New Game")
 
     # The About window, left by its close box (Alt+F4 to the window manager) and by "Goto Reelmark".
     for leave in (["alt+F4"], ["space"]):
         open_about(app, window)
-        about = descendant(app, "About REELMARK Version 1.0")
+        about = descendant(app, t("About REELMARK Version 1.0"))
         check(about is not None and about.getState().contains(pyatspi.STATE_ACTIVE),
               "Help > About Reelmark opens the About window")
         if about is None:
             continue
-        goto = descendant(about, "Goto Reelmark", pyatspi.ROLE_PUSH_BUTTON)
+        goto = descendant(about, t("Goto Reelmark"), pyatspi.ROLE_PUSH_BUTTON)
         pump(2, until=lambda: focused(goto))
         check(focused(goto), "the About window's \"Goto Reelmark\" has the focus")
-        check_names(about, [("Flag", image), ("Bell", image)], "in the About window")
+        check_names(about, [(t("Flag"), image), (t("Bell"), image)], "in the About window")
         key(*leave)
         pump(3, until=lambda: focused(bet1))
         check(focused(bet1), f"after {leave[0]} in the About window the focus is back on \"Bet 1\" in the main window")
 
     # Quit while a hand's win sound plays: nothing is said. A stake of 1 wins 24 on the first grid again.
-    act("Bet 1", ["space"], "Stake 1. Credits 199.")
+    act("Bet 1", ["space"], t("Stake 1. Credits 199."))
     for _ in range(4):
         if focused(spin):
             break
         key("Tab")
         pump(0.3)
     check(focused(spin), "Tab reaches \"Spin\"")
-    quit_item = descendant(window, "Quit", pyatspi.ROLE_MENU_ITEM)
+    quit_item = descendant(window, t("Quit"), pyatspi.ROLE_MENU_ITEM)
     if quit_item is None:
         give_up("the menu item \"Quit\" is not on the bus")
     start = len(heard)
     key("space")
-    check(await_name(credits, "Total credits 223", 25), "the last hand won and shows its credits within 25 s")
+    check(await_name(credits, display("Total credits", 223), 25), "the last hand won and shows its credits within 25 s")
     # Through the bus, so that no key is still on its way to the screen reader when the game ends.
     quit_item.queryAction().doAction(0)
     pump(2.0, until=lambda: find_app() is None)

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Brings the gettext catalogues in CATALOGUES up to date with the texts of the
+# desktop entry DESKTOP and the metainfo METAINFO: gathers them into a
+# template with xgettext, then merges it into <language>.po for each of
+# LANGUAGES (|-separated). With WORK, the catalogues are copied there first and
+# the copies updated, the tree's left alone.
+#   cmake -DXGETTEXT=... -DMSGMERGE=... -DDESKTOP=... -DMETAINFO=... -DCATALOGUES=<folder>
+#         -DLANGUAGES=de|es|fr [-DWORK=<folder>] -P update_po.cmake
+string(REPLACE "|" ";" languages "${LANGUAGES}")
+set(folder "${CATALOGUES}")
+if(WORK)
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  foreach(language IN LISTS languages)
+    file(COPY_FILE "${CATALOGUES}/${language}.po" "${WORK}/${language}.po")
+  endforeach()
+  set(folder "${WORK}")
+endif()
+set(template "${folder}/reelmark-desktop.pot")
+get_filename_component(source_dir "${DESKTOP}" DIRECTORY)
+get_filename_component(desktop_name "${DESKTOP}" NAME)
+get_filename_component(metainfo_name "${METAINFO}" NAME)
+# xgettext knows both kinds of file by their names (a trailing .in aside).
+execute_process(COMMAND "${XGETTEXT}" --package-name=reelmark -o "${template}" "${desktop_name}" "${metainfo_name}"
+  WORKING_DIRECTORY "${source_dir}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "xgettext failed (${status})")
+endif()
+foreach(language IN LISTS languages)
+  execute_process(COMMAND "${MSGMERGE}" --quiet --update --backup=none --no-fuzzy-matching "${folder}/${language}.po"
+    "${template}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "msgmerge failed on ${language}.po (${status})")
+  endif()
+endforeach()
+file(REMOVE "${template}")

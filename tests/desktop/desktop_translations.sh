@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built desktop entry and metainfo carry the three translations the
+# freedesktop way, and the validators accept them as they are.
+# Usage: desktop_translations.sh <the built .desktop> <the built .metainfo.xml>
+set -euo pipefail
+source "$(dirname "$0")/../rigs/script.sh"
+
+desktop=$1
+metainfo=$2
+
+has_line() {
+  grep -qxF "$2" "$1" || fail "$(basename "$1") lacks the line: $2"
+}
+for line in \
+  "Name=Reelmark" "Name[de]=Reelmark" "Name[fr]=Reelmark" "Name[es]=Reelmark" \
+  "GenericName=Slot Machine" "GenericName[de]=Spielautomat" "GenericName[fr]=Machine à sous" \
+  "GenericName[es]=Máquina tragaperras" \
+  "Comment[de]=Symbole drehen und Credits auf acht Gewinnlinien gewinnen" \
+  "Comment[fr]=Faites tourner une grille de symboles et gagnez des crédits sur huit lignes de paiement" \
+  "Comment[es]=Gire una cuadrícula de símbolos y gane créditos en ocho líneas de pago" \
+  "Keywords[de]=Spielautomat;Slots;Früchteautomat;Walzen;Kasino;" \
+  "Keywords[fr]=machine à sous;bandit manchot;fruits;rouleaux;casino;" \
+  "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;"; do
+  has_line "$desktop" "$line"
+done
+
+has_element() {
+  grep -qF "$2" "$1" || fail "$(basename "$1") lacks: $2"
+}
+for element in \
+  '<summary xml:lang="de">Spielautomat mit neun Feldern und acht Gewinnlinien</summary>' \
+  '<summary xml:lang="fr">Machine à sous à neuf cases et huit lignes de paiement</summary>' \
+  '<summary xml:lang="es">Máquina tragaperras con nueve casillas y ocho líneas de pago</summary>' \
+  '<p xml:lang="de">Die Credits sind nur Spielmarken:' \
+  '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu' \
+  '<p xml:lang="es">Los créditos son solo fichas de juego'; do
+  has_element "$metainfo" "$element"
+done
+# English stays the design's own, untouched by the merge.
+has_element "$metainfo" '<summary>Slot-machine game with nine cells and eight paylines</summary>'
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $metainfo"
+echo PASS

@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's windows as a player with a given locale meets them: the start-up
+// picks the language from the locale variables the test runs with, loads the
+// build's catalogues, and every caption, button, menu, About text, screen
+// reader notice and message box is then in that language. The expected texts
+// are this test's own, one column per language.
+//
+// Usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]
+// with LANG (LANGUAGE, LC_ALL, LC_MESSAGES) set as the case needs.
+
+#include "FakeRandom.h"
+#include "FakeWinSound.h"
+#include "FrmMainTestPeer.h"
+#include "services/MessageTexts.h"
+#include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/PlayerLanguage.h"
+#include "ui/platform/QtMessageSink.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <optional>
+
+using namespace reelmark;
+
+namespace {
+
+struct Texts {
+    const char *language; // as PlayerLanguage reports it; empty for English
+    const char *totalCredits, *creditsBet, *spins, *winnings, *bet1, *betMax, *spin, *any, *version;
+    const char *file, *newGame, *quit, *help, *about;
+    const char *aboutCaption, *aboutTitle, *creditLine, *gotoButton;
+    const char *stakeNotice, *creditsName, *cellName, *indicatorName;
+    const char *outOfMoney, *ok, *formatNotSupported, *waveDataError;
+};
+
+// clang-format off
+constexpr Texts English{"", "Total Credits:", "Credits Bet:", "Spins:", "Winnings This Hand:", "Bet 1", "Bet Max",
+    "Spin", "ANY", "Version 1.0",
+    "File", "New Game", "Quit", "Help", "About Reelmark",
+    "About REELMARK Version 1.0", "Reelmark Version 1.0", "Made by the Reelmark team for Linux", "Goto Reelmark",
+    "Stake 32. Credits 168.", "Total credits 168", "Cell 7, top left: empty", "Payline 1, middle row: 4 credits",
+    "You Are Out Of Money", "OK", "Format not supported by Wave device.", "Wave Data Error"};
+constexpr Texts German{"de", "Credits gesamt:", "Einsatz:", "Runden:", "Gewinn der Runde:", "1 setzen",
+    "Max. setzen", "Drehen", "jede", "Version 1.0",
+    "Datei", "Neues Spiel", "Beenden", "Hilfe", "Über Reelmark",
+    "Über REELMARK Version 1.0", "Reelmark Version 1.0", "Vom Reelmark-Team für Linux gemacht", "Zurück zu Reelmark",
+    "Einsatz 32. Credits 168.", "Credits gesamt 168", "Feld 7, oben links: leer", "Gewinnlinie 1, mittlere Reihe: 4 Credits",
+    "Sie haben kein Geld mehr", "OK", "Das Format wird vom Wave-Gerät nicht unterstützt.", "Wave-Datenfehler"};
+constexpr Texts French{"fr", "Total crédits\u00a0:", "Mise\u00a0:", "Tours\u00a0:", "Gain de ce tour\u00a0:", "Miser 1",
+    "Miser max", "Lancer", "tout", "Version 1.0",
+    "Fichier", "Nouvelle partie", "Quitter", "Aide", "À propos de Reelmark",
+    "À propos de REELMARK version 1.0", "Reelmark version 1.0", "Créé par l'équipe Reelmark pour Linux",
+    "Retour à Reelmark",
+    "Mise 32. Crédits 168.", "Total crédits 168", "Case 7, en haut à gauche\u00a0: vide",
+    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits",
+    "Vous n'avez plus d'argent", "OK", "Format non pris en charge par le périphérique Wave.", "Erreur de données Wave"};
+constexpr Texts Spanish{"es", "Total créditos:", "Apuesta:", "Tiradas:", "Premio de la tirada:", "Apostar 1",
+    "Apostar máx.", "Girar", "todo", "Versión 1.0",
+    "Archivo", "Nueva partida", "Salir", "Ayuda", "Acerca de Reelmark",
+    "Acerca de REELMARK versión 1.0", "Reelmark versión 1.0", "Hecho por el equipo de Reelmark para Linux",
+    "Volver a Reelmark",
+    "Apuesta 32. Créditos 168.", "Total créditos 168", "Casilla 7, arriba a la izquierda: vacía",
+    "Línea de pago 1, fila central: 4 créditos",
+    "Se ha quedado sin dinero", "Aceptar", "Formato no admitido por el dispositivo Wave.", "Error de datos Wave"};
+// clang-format on
+
+std::optional<Texts> textsOf(const char *language)
+{
+    for (const Texts &texts : {English, German, French, Spanish}) {
+        const char *code = texts.language[0] == '\0' ? "en" : texts.language;
+        if (std::strcmp(code, language) == 0)
+            return texts;
+    }
+    return std::nullopt;
+}
+
+QString q(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The one message box that `show` opens: its text, title and button, read while it is open.
+struct SeenBox {
+    QString text, title, button;
+};
+
+template <typename Show>
+SeenBox seenBox(Show show)
+{
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen = {box->text(), box->windowTitle(), box->buttons().value(0)->text()};
+        box->buttons().first()->click();
+    });
+    show();
+    return seen;
+}
+
+} // namespace
+
+class TranslatedWindowTest : public QObject {
+    Q_OBJECT
+public:
+    explicit TranslatedWindowTest(Texts expected)
+        : m_expected(expected)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void theLocalesLanguageIsSpoken();
+    void captionsAndButtonsAreInIt();
+    void menusAreInIt();
+    void theAboutWindowIsInIt();
+    void screenReadersHearIt();
+    void messageBoxesAreInIt();
+
+private:
+    QString shown(const char *name) const { return m_window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+
+    Texts m_expected;
+    std::optional<PlayerLanguage> m_language;
+    FixedRandom m_random;
+    FakeWinSound m_winSound;
+    QtMessageSink m_messages;
+    std::optional<FrmMain> m_window;
+};
+
+void TranslatedWindowTest::initTestCase()
+{
+    // As the game starts: the locale's languages, the build's catalogues.
+    m_language.emplace(playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR));
+    m_window.emplace(m_random, m_winSound, m_messages);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*m_window));
+}
+
+void TranslatedWindowTest::theLocalesLanguageIsSpoken()
+{
+    QCOMPARE(m_language->language(), q(m_expected.language));
+}
+
+void TranslatedWindowTest::captionsAndButtonsAreInIt()
+{
+    QCOMPARE(shown("lblcredit"), q(m_expected.totalCredits));
+    QCOMPARE(shown("lblbet"), q(m_expected.creditsBet));
+    QCOMPARE(shown("Label12"), q(m_expected.spins));
+    QCOMPARE(shown("lblyourwin"), q(m_expected.winnings));
+    QCOMPARE(shown("Label13"), q(m_expected.version));
+    for (const char *any : {"Label8", "Label9", "Label14"})
+        QCOMPARE(shown(any), q(m_expected.any));
+    // The game's name, the hall's name and the pay table's figures are the same in every language.
+    QCOMPARE(shown("Label7"), QStringLiteral("Reelmark"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelhall"));
+    QCOMPARE(shown("Label1"), QStringLiteral("100  X  1"));
+    QCOMPARE(shown("LblTotCred"), QStringLiteral("200"));
+    QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("BtnBet1"))->text(), q(m_expected.bet1));
+    QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("BtnBetMax"))->text(), q(m_expected.betMax));
+    QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("BtnSpin"))->text(), q(m_expected.spin));
+}
+
+void TranslatedWindowTest::menusAreInIt()
+{
+    const QList<QAction *> menus = m_window->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), q(m_expected.file));
+    QCOMPARE(menus[1]->text(), q(m_expected.help));
+    QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("MnuGame"))->text(), q(m_expected.newGame));
+    QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("MnuQuit"))->text(), q(m_expected.quit));
+    QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("MnuAbout"))->text(), q(m_expected.about));
+    // The shortcuts are the same keys in every language.
+    QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("MnuGame"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+void TranslatedWindowTest::theAboutWindowIsInIt()
+{
+    m_window->findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+    QWidget *about = m_window->aboutWindow();
+    QVERIFY(about != nullptr);
+    QCOMPARE(about->windowTitle(), q(m_expected.aboutCaption));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), q(m_expected.aboutTitle));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblCredit"))->text(), q(m_expected.creditLine));
+    QCOMPARE(about->findChild<QPushButton *>(QStringLiteral("btnReturn"))->text(), q(m_expected.gotoButton));
+    about->close();
+}
+
+void TranslatedWindowTest::screenReadersHearIt()
+{
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("Pic7"))->accessibleName(), q(m_expected.cellName));
+    m_window->findChild<QPushButton *>(QStringLiteral("BtnBetMax"))->click();
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("notice"))->accessibleName(), q(m_expected.stakeNotice));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("LblTotCred"))->accessibleName(), q(m_expected.creditsName));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lbl1"))->accessibleName(), q(m_expected.indicatorName));
+}
+
+void TranslatedWindowTest::messageBoxesAreInIt()
+{
+    // The window's own message, from a player without credits pressing "Bet 1".
+    m_window->findChild<QAction *>(QStringLiteral("MnuGame"))->trigger();
+    FrmMainTestPeer::game(*m_window).state.TotCred = 0;
+    const SeenBox outOfMoney =
+        seenBox([this] { m_window->findChild<QPushButton *>(QStringLiteral("BtnBet1"))->click(); });
+    QCOMPARE(outOfMoney.text, q(m_expected.outOfMoney));
+    QCOMPARE(outOfMoney.title, QStringLiteral("Reelmark"));
+    QCOMPARE(outOfMoney.button, q(m_expected.ok));
+
+    // The sound's, which it passes on in English.
+    const SeenBox sound = seenBox(
+        [this] { m_messages.showMessage(message::FormatNotSupported, message::WaveDataError, MessageStyle::Stop); });
+    QCOMPARE(sound.text, q(m_expected.formatNotSupported));
+    QCOMPARE(sound.title, q(m_expected.waveDataError));
+}
+
+int main(int argc, char *argv[])
+{
+    const std::optional<Texts> expected = argc > 1 ? textsOf(argv[1]) : std::nullopt;
+    if (!expected) {
+        std::fprintf(stderr, "usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]\n");
+        return 2;
+    }
+    // The language is this program's argument, not Qt Test's.
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+    QApplication app(argc, argv);
+    TranslatedWindowTest test(*expected);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TranslatedWindowTest.moc"

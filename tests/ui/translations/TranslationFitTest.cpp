@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Reelmark contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every language's texts fit the boxes the windows give them: each label's
+// text within its box, each button's caption within the button's contents,
+// measured with the element's own font on the screen it is shown on (run at
+// scale 1 and 2), as wide as its advance and as low as its ink; and no caption runs into a neighbouring display whose
+// box overlaps its own, with that display at its widest value. A translation that does not fit is shortened; the boxes
+// stay as they are.
+
+#include "FakeRandom.h"
+#include "FakeWinSound.h"
+#include "RecordingMessageSink.h"
+#include "ui/mainwindow/FrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <optional>
+
+using namespace reelmark;
+
+namespace {
+
+// Where a label's text lies, in its parent's coordinates: its box's contents
+// rectangle, narrowed to the text's advance as the alignment places it.
+QRectF textRect(const QLabel *label)
+{
+    const QRectF box = QRectF(label->contentsRect()).translated(label->pos());
+    const qreal width = QFontMetricsF(label->font(), label).horizontalAdvance(label->text());
+    const qreal left = (label->alignment() & Qt::AlignHCenter) != 0 ? box.center().x() - width / 2 : box.left();
+    return {left, box.top(), width, box.height()};
+}
+
+// How far the text reaches below the top of the line it is written on, in
+// ink: a label writes its line from the top of its box. The design's own
+// boxes are lower than a whole line of their font, but higher than its ink.
+qreal inkBottom(const QFontMetricsF &metrics, const QString &text)
+{
+    return metrics.ascent() + metrics.tightBoundingRect(text).bottom();
+}
+
+QString overflow(const QLabel *label)
+{
+    const QFontMetricsF metrics(label->font(), label);
+    const QRect box = label->contentsRect();
+    const qreal width = metrics.horizontalAdvance(label->text());
+    const qreal bottom = inkBottom(metrics, label->text());
+    // Ink that ends inside the box's last device pixel is drawn within it.
+    if (width > box.width() || bottom > box.height() + 0.5 / label->devicePixelRatioF())
+        return QStringLiteral("%1 \"%2\" needs %3 x %4 px, its box is %5 x %6")
+            .arg(label->objectName(), label->text())
+            .arg(width, 0, 'f', 1)
+            .arg(bottom, 0, 'f', 1)
+            .arg(box.width())
+            .arg(box.height());
+    return {};
+}
+
+QString overflow(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetricsF metrics(button->font(), button);
+    const qreal width = metrics.horizontalAdvance(button->text());
+    if (width > contents.width() || metrics.tightBoundingRect(button->text()).height() > contents.height())
+        return QStringLiteral("%1 \"%2\" needs %3 px, the button has %4 for its caption")
+            .arg(button->objectName(), button->text())
+            .arg(width, 0, 'f', 1)
+            .arg(contents.width());
+    return {};
+}
+
+// Every text of `window`'s labels and buttons that leaves its box.
+QStringList overflows(const QWidget *window)
+{
+    QStringList found;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && !overflow(label).isEmpty())
+            found << overflow(label);
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        if (!overflow(button).isEmpty())
+            found << overflow(button);
+    return found;
+}
+
+} // namespace
+
+class TranslationFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextFitsItsBox_data();
+    void everyTextFitsItsBox();
+    void theCheckSeesATextTooWideForItsBox();
+
+private:
+    void installCatalogue(const QString &language);
+    std::optional<QTranslator> m_catalogue;
+};
+
+void TranslationFitTest::installCatalogue(const QString &language)
+{
+    if (m_catalogue)
+        QCoreApplication::removeTranslator(&*m_catalogue);
+    m_catalogue.reset();
+    if (language == QLatin1String("en"))
+        return;
+    m_catalogue.emplace();
+    QVERIFY2(m_catalogue->load(QStringLiteral("reelmark_") + language, QStringLiteral(REELMARK_TRANSLATIONS_DIR)),
+             "the build has compiled the catalogue");
+    QCoreApplication::installTranslator(&*m_catalogue);
+}
+
+void TranslationFitTest::everyTextFitsItsBox_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TranslationFitTest::everyTextFitsItsBox()
+{
+    QFETCH(QString, language);
+    installCatalogue(language);
+    FixedRandom random;
+    FakeWinSound winSound;
+    RecordingMessageSink messages;
+    FrmMain window(random, winSound, messages);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The winnings shown, and every display at its widest value.
+    window.setWinningsVisible(true);
+    window.showWinnings(3200);
+    window.showCredits(32767);
+    window.showSpinCount(32767);
+    window.showBet(32);
+
+    QStringList problems = overflows(&window);
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            const QLabel *caption = labels[i];
+            const QLabel *other = labels[j];
+            if (caption->text().isEmpty() || other->text().isEmpty() || !caption->isVisible() || !other->isVisible() ||
+                !caption->geometry().intersects(other->geometry()))
+                continue;
+            if (textRect(caption).intersects(textRect(other)))
+                problems << QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
+                                .arg(caption->objectName(), caption->text(), other->objectName(), other->text());
+        }
+    }
+
+    // Menus have no box of their own, but each must say something.
+    for (const QAction *menu : window.menuBar()->actions()) {
+        if (menu->text().isEmpty())
+            problems << QStringLiteral("a menu without a title");
+        for (const QAction *item : menu->menu()->actions())
+            if (item->text().isEmpty())
+                problems << QStringLiteral("an item of \"%1\" without a caption").arg(menu->text());
+    }
+
+    window.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+    QWidget *about = window.aboutWindow();
+    QVERIFY(about != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    problems << overflows(about);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+}
+
+void TranslationFitTest::theCheckSeesATextTooWideForItsBox()
+{
+    // The measure itself: the design's caption fits its box, one letter more than the box holds does not.
+    QWidget parent;
+    QLabel label(QStringLiteral("Spins:"), &parent);
+    label.setGeometry(16, 280, 57, 17);
+    QVERIFY(overflow(&label).isEmpty());
+    label.setText(QStringLiteral("Spins: played"));
+    QVERIFY(!overflow(&label).isEmpty());
+    QPushButton button(QStringLiteral("Bet Max"), &parent);
+    button.setGeometry(128, 304, 105, 65);
+    QVERIFY(overflow(&button).isEmpty());
+    button.setText(QStringLiteral("Bet the maximum stake"));
+    QVERIFY(!overflow(&button).isEmpty());
+}
+
+QTEST_MAIN(TranslationFitTest)
+#include "TranslationFitTest.moc"
