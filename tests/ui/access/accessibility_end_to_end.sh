@@ -128,13 +128,21 @@ echo "AT-SPI bus at $(echo "$bus" | tr -d ' ')"
 dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true
 
-# Orca as a player runs it, speech on, but with no speech server to reach
-# (this machine has no sound to start one for): what it says then goes to its
-# debug log alone. Switching speech off would not do: Orca 48 then says
-# nothing of an announcement. Its settings stay in the work folder.
+# Orca as a player runs it, but with no speech server (this machine has no
+# sound to start one for): what it would say goes to its debug log alone.
+# Orca 43 does so with speech switched off. Orca 45 and later present an
+# announcement through speech alone, so there speech stays on, with no speech
+# server to reach (Orca 43 hangs so). Its settings stay in the work folder.
 spoken="$work/orca-debug.out"
-SPEECHD_ADDRESS="unix_socket:$work/no-speech-dispatcher" SPEECHD_CMD="$work/no-speech-dispatcher" \
-  env -u PYTHONPATH -u PYTHONHOME orca --debug-file "$spoken" -u "$work/orca-prefs" \
+orca_version=$(orca --version 2>/dev/null | grep -o -E '[0-9]+' | head -n 1)
+if ((orca_version >= 45)); then
+  speech=(env SPEECHD_ADDRESS="unix_socket:$work/no-speech-dispatcher" SPEECHD_CMD="$work/no-speech-dispatcher")
+  orca_options=()
+else
+  speech=(env)
+  orca_options=(--disable speech)
+fi
+"${speech[@]}" env -u PYTHONPATH -u PYTHONHOME orca "${orca_options[@]}" --debug-file "$spoken" -u "$work/orca-prefs" \
   >"$work/orca.log" 2>&1 &
 pids+=($!)
 # The last line of its start: Orca 43 says the first, Orca 48 the second.

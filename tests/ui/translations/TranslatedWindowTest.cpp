@@ -13,6 +13,7 @@
 #include "FakeRandom.h"
 #include "FakeWinSound.h"
 #include "FrmMainTestPeer.h"
+#include "NoticesSaid.h"
 #include "services/MessageTexts.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"
@@ -202,8 +203,10 @@ void TranslatedWindowTest::theAboutWindowIsInIt()
 void TranslatedWindowTest::screenReadersHearIt()
 {
     QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("Pic7"))->accessibleName(), q(m_expected.cellName));
+    const NoticesSaid notices(m_window->findChild<QWidget *>(QStringLiteral("notice")),
+                              m_window->findChild<QLabel *>(QStringLiteral("LblTotCred")));
     m_window->findChild<QPushButton *>(QStringLiteral("BtnBetMax"))->click();
-    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("notice"))->accessibleName(), q(m_expected.stakeNotice));
+    QCOMPARE(notices.said, QStringList{q(m_expected.stakeNotice)});
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("LblTotCred"))->accessibleName(), q(m_expected.creditsName));
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lbl1"))->accessibleName(), q(m_expected.indicatorName));
 }
