@@ -48,8 +48,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 desktop_findings=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) \
   || fail "desktop-file-validate: $desktop_findings"
 [[ -z "$desktop_findings" ]] || fail "desktop-file-validate: $desktop_findings"
-appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" \
-  || fail "appstreamcli found errors, warnings or info"
+# Strict: any error, warning or info fails, but for the one that tells the
+# releases apart: AppStream 1.0 (Debian 13) asks for <developer>, which 0.16
+# (Debian 12) does not know yet.
+if ! metainfo_findings=$(appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1); then
+  unexpected=$(grep -E '^[EWI]: ' <<<"$metainfo_findings" | grep -v -E ': unknown-tag developer$' || true)
+  [[ -z "$unexpected" ]] || fail "appstreamcli found errors, warnings or info: $metainfo_findings"
+fi
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/hand/hand_end_to_end.sh" \
   "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \
