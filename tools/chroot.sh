@@ -13,11 +13,12 @@ mmdebstrap_chroot() {
   log=$(mktemp)
   local options=(--variant=apt --include=ca-certificates,sudo,git
     --aptopt='APT::Keep-Downloaded-Packages "true"')
-  if mmdebstrap --quiet "${options[@]}" "$release" "$root" "$mirror" 2>"$log"; then
+  # Not quiet: apt says why the index was refused only then.
+  if mmdebstrap "${options[@]}" "$release" "$root" "$mirror" >"$log" 2>&1; then
     rm -f "$log"
     return 0
   fi
-  if ! grep -q -i 'expired' "$log"; then
+  if ! grep -q 'Release file .* is expired' "$log"; then
     cat "$log" >&2
     rm -f "$log"
     return 1
