@@ -191,6 +191,16 @@ def act(what, keys, expected_notice, settle=1.0):
     return events
 
 
+def tab_to(button, name):
+    """Tab until the button has the focus, once round the three buttons at most."""
+    for _ in range(4):
+        if focused(button):
+            break
+        key("Tab")
+        pump(0.3)
+    check(focused(button), f"Tab reaches \"{name}\"")
+
+
 def check_names(root, expected, what):
     """Each (name, role name) is read from the bus as such."""
     for name, role in expected:
@@ -266,12 +276,7 @@ def main():
     bet1 = descendant(window, t("Bet 1"), pyatspi.ROLE_PUSH_BUTTON)
     bet_max = descendant(window, t("Bet Max"), pyatspi.ROLE_PUSH_BUTTON)
     spin = descendant(window, t("Spin"), pyatspi.ROLE_PUSH_BUTTON)
-    for _ in range(4):
-        if focused(bet_max):
-            break
-        key("Tab")
-        pump(0.3)
-    check(focused(bet_max), "Tab reaches \"Bet Max\"")
+    tab_to(bet_max, "Bet Max")
 
     act("Bet Max", ["space"], t("Stake 32. Credits 168."))
     check(focused(spin), "after Bet Max, which disables itself, the focus is on \"Spin\"")
@@ -346,12 +351,7 @@ def main():
 
     # Quit while a hand's win sound plays: nothing is said. A stake of 1 wins 24 on the first grid again.
     act("Bet 1", ["space"], t("Stake 1. Credits 199."))
-    for _ in range(4):
-        if focused(spin):
-            break
-        key("Tab")
-        pump(0.3)
-    check(focused(spin), "Tab reaches \"Spin\"")
+    tab_to(spin, "Spin")
     quit_item = descendant(window, t("Quit"), pyatspi.ROLE_MENU_ITEM)
     if quit_item is None:
         give_up("the menu item \"Quit\" is not on the bus")
