@@ -55,8 +55,7 @@ chroot_run() {
   env -i HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     XDG_RUNTIME_DIR=/run/user/0 \
-    unshare --mount --pid --fork --kill-child chroot "$root" \
-    /bin/sh -c 'mount -t proc proc /proc && exec "$@"' chroot_run "$@"
+    unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" chroot "$root" "$@"
 }
 
 # chroot_remove FOLDER: ends what still runs inside, unmounts, and deletes the
