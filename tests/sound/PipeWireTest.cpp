@@ -38,6 +38,7 @@ using std::chrono::milliseconds;
 constexpr unsigned ChimeRate = 44100;
 constexpr std::int16_t LoudLevel = 1000;
 constexpr std::size_t EnvelopeWindow = ChimeRate / 100; // 10 ms
+static_assert(PrivatePipeWire::RecordingRate == ChimeRate, "recorded and played samples compare one to one");
 
 bool inCi()
 {
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)
 {
-    server->startRecording(ChimeRate);
+    server->startRecording();
     const std::vector<std::int16_t> chime = loadChime();
     const auto chimeLength = std::chrono::microseconds(chime.size() * 1'000'000 / ChimeRate);
 
