@@ -25,6 +25,7 @@
 #include <thread>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -255,6 +256,27 @@ TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
     EXPECT_LT(returnedAt - *goneAt, milliseconds(500));
     RecordProperty("returnMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
+}
+
+// A stop of the whole process, as a host gives a virtual machine, is seen by
+// the watch that tells the chime's test which plays not to judge.
+TEST(MachineStallWatchTest, seesTheProcessStoppedForAFifthOfASecond)
+{
+    MachineStallWatch watch;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const timespec fifth{0, 200'000'000};
+        ::kill(::getppid(), SIGSTOP);
+        ::nanosleep(&fifth, nullptr);
+        ::kill(::getppid(), SIGCONT);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::this_thread::sleep_for(milliseconds(20)); // every watching thread wakes once after the stop
+    watch.stop();
+    EXPECT_GE(watch.longestStall(), milliseconds(150));
 }
 
 // Whether the process is gone: no longer there, or a zombie that only waits
