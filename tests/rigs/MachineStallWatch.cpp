@@ -12,19 +12,33 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto Nap = std::chrono::milliseconds(1);
 
+// The CPUs this process may run on; one entry of -1 when that is unknown.
+std::vector<int> allowedCpus()
+{
+    std::vector<int> cpus;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &allowed))
+                cpus.push_back(cpu);
+    }
+    if (cpus.empty())
+        cpus.push_back(-1);
+    return cpus;
+}
+
 } // namespace
 
 MachineStallWatch::MachineStallWatch()
+    : m_cpus(allowedCpus())
+    , m_watching(static_cast<std::ptrdiff_t>(m_cpus.size()))
 {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
-        m_threads.emplace_back(&MachineStallWatch::watch, this, -1);
-        return;
-    }
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &allowed))
-            m_threads.emplace_back(&MachineStallWatch::watch, this, cpu);
+    for (const int cpu : m_cpus)
+        m_threads.emplace_back(&MachineStallWatch::watch, this, cpu);
+    // Watching from here on: a stop before a thread's first nap would
+    // otherwise go unseen.
+    m_watching.wait();
 }
 
 MachineStallWatch::~MachineStallWatch()
@@ -53,6 +67,7 @@ void MachineStallWatch::watch(int cpu)
     sched_param priority{};
     priority.sched_priority = ::sched_get_priority_min(SCHED_FIFO);
     static_cast<void>(::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &priority));
+    m_watching.count_down();
 
     while (!m_stopping) {
         const Clock::time_point before = Clock::now();

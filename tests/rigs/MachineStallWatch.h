@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace reelmark {
 // load shows too.
 class MachineStallWatch {
 public:
+    // Returns once every thread watches.
     MachineStallWatch();
     MachineStallWatch(const MachineStallWatch &) = delete;
     MachineStallWatch &operator=(const MachineStallWatch &) = delete;
@@ -33,6 +35,8 @@ public:
 private:
     void watch(int cpu);
 
+    std::vector<int> m_cpus;
+    std::latch m_watching; // counts the threads not yet watching
     std::atomic<bool> m_stopping{false};
     std::atomic<long long> m_longest{0}; // microseconds
     std::vector<std::thread> m_threads;

@@ -260,15 +260,15 @@ TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
 
 // A stop of the whole process, as a host gives a virtual machine, is seen by
 // the watch that tells the chime's test which plays not to judge.
-TEST(MachineStallWatchTest, seesTheProcessStoppedForAFifthOfASecond)
+TEST(MachineStallWatchTest, seesTheProcessStoppedForAThirdOfASecond)
 {
     MachineStallWatch watch;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const timespec fifth{0, 200'000'000};
+        const timespec third{0, 333'000'000};
         ::kill(::getppid(), SIGSTOP);
-        ::nanosleep(&fifth, nullptr);
+        ::nanosleep(&third, nullptr);
         ::kill(::getppid(), SIGCONT);
         ::_exit(0);
     }
@@ -276,7 +276,9 @@ TEST(MachineStallWatchTest, seesTheProcessStoppedForAFifthOfASecond)
     ::waitpid(child, &status, 0);
     std::this_thread::sleep_for(milliseconds(20)); // every watching thread wakes once after the stop
     watch.stop();
-    EXPECT_GE(watch.longestStall(), milliseconds(150));
+    // Far above the allowance, whatever part of the stop a thread spent
+    // outside its nap.
+    EXPECT_GE(watch.longestStall(), milliseconds(100));
 }
 
 // Whether the process is gone: no longer there, or a zombie that only waits
