@@ -178,8 +178,12 @@ PrivatePipeWire::PrivatePipeWire()
         ::unsetenv(name.c_str());
     }
     const std::filesystem::path runtime = folder() / "runtime";
-    std::filesystem::create_directories(runtime);
+    // pipewire-pulse makes its folder only when it finds none, and gives up
+    // when another makes it in between: pactl, asked whether the server is
+    // up yet, makes it too.
+    std::filesystem::create_directories(runtime / "pulse");
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(runtime / "pulse", std::filesystem::perms::owner_all);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("PIPEWIRE_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("PULSE_RUNTIME_PATH", (runtime / "pulse").c_str(), 1);
