@@ -27,7 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto StartLimit = std::chrono::seconds(15);
 constexpr auto StopLimit = std::chrono::seconds(5);
-constexpr const char *Recorder = "recorder";
+// What the monitor's pipe holds while nobody reads it: 1 MiB, some 12 s of
+// the recording, is the most the kernel gives without privileges.
+constexpr int MonitorPipeBytes = 1 << 20;
 constexpr const char *PipeWireAlsaPlugin = "/usr/lib/x86_64-linux-gnu/alsa-lib/libasound_module_pcm_pipewire.so";
 
 // What the servers and their clients read to find each other, and to keep
@@ -51,6 +53,64 @@ std::string readText(const std::filesystem::path &file)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void writeText(const std::filesystem::path &file, const std::string &text)
+{
+    std::ofstream out(file, std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void replaceAll(std::string &text, const std::string &what, const std::string &with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+// The server's own part of the set-up: the null sink, and a stream inside the
+// server that copies the sink's monitor, as 16-bit mono at the recording
+// rate, into `pipe`. Being in the server, that stream runs in the same cycle
+// as the sink: a recorder of its own (a client such as parecord) misses what
+// the sink plays while the machine keeps it from running, and its recording
+// then lacks a piece the sink did play.
+std::string serverConfiguration(const std::filesystem::path &pipe)
+{
+    std::string text = R"(context.objects = [
+  { factory = adapter
+    args = {
+      factory.name = support.null-audio-sink
+      node.name = "@SINK@"
+      media.class = "Audio/Sink"
+      audio.position = [ FL FR ]
+      object.linger = true
+    }
+  }
+]
+context.modules = [
+  { name = libpipewire-module-pipe-tunnel
+    args = {
+      tunnel.mode = capture
+      tunnel.may-pause = false
+      pipe.filename = "@PIPE@"
+      audio.format = S16LE
+      audio.rate = @RATE@
+      audio.channels = 1
+      stream.props = {
+        node.name = "reelmark_test_recorder"
+        target.object = "@SINK@"
+        stream.capture.sink = true
+      }
+    }
+  }
+]
+)";
+    replaceAll(text, "@SINK@", PrivatePipeWire::SinkName);
+    replaceAll(text, "@PIPE@", pipe.string());
+    replaceAll(text, "@RATE@", std::to_string(PrivatePipeWire::RecordingRate));
+    return text;
 }
 
 // The full path of a program on PATH, or empty.
@@ -99,7 +159,7 @@ CommandResult runCommand(const std::string &commandLine)
 
 bool PrivatePipeWire::installed()
 {
-    for (const char *program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "parecord"})
+    for (const char *program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl"})
         if (!onPath(program))
             return false;
     return std::filesystem::exists("/usr/share/alsa/alsa.conf.d/50-pipewire.conf");
@@ -118,8 +178,12 @@ PrivatePipeWire::PrivatePipeWire()
         ::unsetenv(name.c_str());
     }
     const std::filesystem::path runtime = folder() / "runtime";
-    std::filesystem::create_directories(runtime);
+    // pipewire-pulse makes its folder only when it finds none, and gives up
+    // when another makes it in between: pactl, asked whether the server is
+    // up yet, makes it too.
+    std::filesystem::create_directories(runtime / "pulse");
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(runtime / "pulse", std::filesystem::perms::owner_all);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("PIPEWIRE_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("PULSE_RUNTIME_PATH", (runtime / "pulse").c_str(), 1);
@@ -129,6 +193,7 @@ PrivatePipeWire::PrivatePipeWire()
     ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 
     try {
+        openMonitorPipe();
         spawn("dbus-daemon", {"dbus-daemon", "--session", "--address=" + bus, "--nofork", "--nopidfile"});
         waitFor("the session bus", [&] { return std::filesystem::exists(runtime / "bus"); });
         spawn("pipewire", {"pipewire"});
@@ -136,9 +201,6 @@ PrivatePipeWire::PrivatePipeWire()
         spawn("wireplumber", {"wireplumber"});
         spawn("pipewire-pulse", {"pipewire-pulse"});
         waitFor("pipewire-pulse", [] { return runCommand("pactl info").status == 0; });
-        const CommandResult sink = runCommand(std::string("pactl load-module module-null-sink sink_name=") + SinkName);
-        if (sink.status != 0)
-            throw std::runtime_error("cannot make the null sink: " + sink.output);
         waitFor("the null sink as the default", [] {
             runCommand(std::string("pactl set-default-sink ") + SinkName);
             return runCommand("pactl get-default-sink").output.starts_with(SinkName);
@@ -155,11 +217,42 @@ PrivatePipeWire::~PrivatePipeWire()
     shutDown();
 }
 
+void PrivatePipeWire::openMonitorPipe()
+{
+    const std::filesystem::path pipe = folder() / "monitor.fifo";
+    if (::mkfifo(pipe.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make " + pipe.string());
+    // Opened before the server, so that the server's end always has a reader;
+    // never waited on, as the server may not write.
+    m_monitor = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_monitor < 0)
+        throw std::runtime_error("cannot open " + pipe.string());
+    static_cast<void>(::fcntl(m_monitor, F_SETPIPE_SZ, MonitorPipeBytes)); // a smaller pipe only holds less
+    const std::filesystem::path configuration = folder() / "config" / "pipewire" / "pipewire.conf.d";
+    std::filesystem::create_directories(configuration);
+    writeText(configuration / "reelmark-test-sink.conf", serverConfiguration(pipe));
+}
+
+void PrivatePipeWire::readMonitor()
+{
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(m_monitor, buffer, sizeof buffer);
+        if (got <= 0)
+            return;
+        if (m_recording)
+            m_recorded.insert(m_recorded.end(), buffer, buffer + got);
+    }
+}
+
 void PrivatePipeWire::shutDown()
 {
     for (auto name = m_startOrder.rbegin(); name != m_startOrder.rend(); ++name)
         stop(*name);
     m_startOrder.clear();
+    if (m_monitor >= 0)
+        ::close(m_monitor);
+    m_monitor = -1;
     for (const auto &[name, value] : m_savedEnvironment) {
         if (value)
             ::setenv(name.c_str(), value->c_str(), 1);
@@ -262,45 +355,33 @@ void PrivatePipeWire::stopSessionManager()
 
 void PrivatePipeWire::stopServer()
 {
-    stop(Recorder);
     stop("pipewire-pulse");
     stop("wireplumber");
     stop("pipewire");
 }
 
-void PrivatePipeWire::startRecording(unsigned rate)
+void PrivatePipeWire::startRecording()
 {
-    const std::filesystem::path file = folder() / "recording.raw";
-    spawn(Recorder, {"parecord", std::string("--device=") + SinkName + ".monitor", "--raw", "--format=s16le",
-                     "--rate=" + std::to_string(rate), "--channels=1", "--latency-msec=10", file.string()});
-    waitFor("the recording", [&] {
-        std::error_code ignored;
-        return std::filesystem::file_size(file, ignored) >= rate / 10 * 2 && !ignored;
-    });
+    readMonitor(); // what the sink played before is no part of the recording
+    m_recorded.clear();
+    m_recording = true;
+    waitFor("the recording", [&] { return recordedSamples() >= RecordingRate / 10; });
 }
 
-std::size_t PrivatePipeWire::recordedSamples() const
+std::size_t PrivatePipeWire::recordedSamples()
 {
-    std::error_code ignored;
-    const std::uintmax_t bytes = std::filesystem::file_size(folder() / "recording.raw", ignored);
-    return ignored ? 0 : static_cast<std::size_t>(bytes / 2);
+    readMonitor();
+    return m_recorded.size() / 2;
 }
 
 std::vector<std::int16_t> PrivatePipeWire::stopRecording()
 {
-    const auto found = m_processes.find(Recorder);
-    if (found != m_processes.end()) {
-        ::kill(found->second, SIGINT);
-        if (!waitForExit(found->second, std::chrono::duration_cast<std::chrono::milliseconds>(StopLimit)))
-            stop(Recorder);
-        m_processes.erase(Recorder);
-        std::erase(m_startOrder, std::string(Recorder));
-    }
-    std::ifstream in(folder() / "recording.raw", std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::uint8_t pair[2];
-    while (in.read(reinterpret_cast<char *>(pair), 2))
-        samples.push_back(static_cast<std::int16_t>(pair[0] | pair[1] << 8));
+    readMonitor();
+    m_recording = false;
+    std::vector<std::int16_t> samples(m_recorded.size() / 2);
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        samples[k] = static_cast<std::int16_t>(m_recorded[2 * k] | m_recorded[2 * k + 1] << 8);
+    m_recorded.clear();
     return samples;
 }
 

@@ -21,13 +21,17 @@ namespace reelmark {
 // A headless PipeWire sound server for this process alone, as a desktop runs
 // it: its own session bus, pipewire, the WirePlumber session manager and the
 // PulseAudio server pipewire-pulse, all in a runtime folder of their own, with
-// a null sink as the default output. The process's environment points at it
+// a null sink as the default output, whose monitor the server itself copies
+// into a pipe this reads. The process's environment points at it
 // while this lives, and ALSA's "default" device can be routed to it. Its
 // programs end with this process, even when it is killed (as by a test's
 // time-out), so a test leaves no server running.
 class PrivatePipeWire {
 public:
     static constexpr const char *SinkName = "reelmark_test_sink";
+    // The recording's rate: that of the game's sounds, so that recorded and
+    // played samples compare one to one.
+    static constexpr unsigned RecordingRate = 44100;
 
     // Whether the server's programs are installed.
     static bool installed();
@@ -45,11 +49,11 @@ public:
     // Ends the server itself, as when a sound device goes away.
     void stopServer();
 
-    // Records the sink's monitor as raw signed 16-bit mono samples at `rate`,
-    // and returns once samples arrive.
-    void startRecording(unsigned rate);
+    // Records what the sink plays, by the sink's own clock, as signed 16-bit
+    // mono samples at RecordingRate, and returns once samples arrive.
+    void startRecording();
     // How many samples the recording holds so far.
-    std::size_t recordedSamples() const;
+    std::size_t recordedSamples();
     // Stops the recording and returns it, as 16-bit samples.
     std::vector<std::int16_t> stopRecording();
 
@@ -59,6 +63,10 @@ public:
 
 private:
     void shutDown();
+    void openMonitorPipe();
+    // Takes what the server has written to the monitor's pipe, keeping it
+    // while recording.
+    void readMonitor();
     pid_t spawn(const std::string &name, const std::vector<std::string> &arguments);
     void stop(const std::string &name);
     void waitFor(const std::string &what, const std::function<bool()> &ready);
@@ -68,6 +76,9 @@ private:
     std::map<std::string, std::optional<std::string>> m_savedEnvironment;
     std::map<std::string, pid_t> m_processes;
     std::vector<std::string> m_startOrder;
+    int m_monitor = -1; // the reading end of the pipe the server copies the sink's monitor into
+    bool m_recording = false;
+    std::vector<std::uint8_t> m_recorded;
 };
 
 // Runs a command line through the shell with this process's environment:

@@ -6,6 +6,7 @@
 // PipeWire with a null sink, whose monitor is recorded.
 #include "AlsaPlayerRig.h"
 #include "AlsaRouting.h"
+#include "MachineStallWatch.h"
 #include "PlayAndStop.h"
 #include "PrivatePipeWire.h"
 
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +40,13 @@ using std::chrono::milliseconds;
 constexpr unsigned ChimeRate = 44100;
 constexpr std::int16_t LoudLevel = 1000;
 constexpr std::size_t EnvelopeWindow = ChimeRate / 100; // 10 ms
+static_assert(PrivatePipeWire::RecordingRate == ChimeRate, "recorded and played samples compare one to one");
+// A machine that stood still longer than this while the chime played (a
+// virtual machine whose host stopped it) leaves a gap or a hole in what the
+// sink played that the game did not make: that play is not judged, and the
+// chime is played again, up to Attempts times in all.
+constexpr auto StallAllowance = milliseconds(20);
+constexpr int Attempts = 20;
 
 bool inCi()
 {
@@ -120,6 +129,33 @@ protected:
         return samples16(player.waveData());
     }
 
+    // One play of the chime, loaded anew as the game does for each win, and
+    // what the sink played meanwhile.
+    struct Hearing {
+        Clock::duration took; // from the hand-over of the buffer to PlayWave's return
+        std::vector<std::int16_t> recorded;
+        std::chrono::microseconds longestStall; // the machine standing still meanwhile
+    };
+    Hearing playAndRecord()
+    {
+        const std::size_t chimeSamples = loadChime().size();
+        server->startRecording();
+        const std::size_t recordedBefore = server->recordedSamples();
+        MachineStallWatch watch;
+        player.PlayWave();
+        // From the hand-over: opening the device on a busy machine is no
+        // part of the sound.
+        const Clock::duration took = Clock::now() - device.writeCalledAt;
+        // The recording grows at the sink's pace, behind the sound on a
+        // loaded machine: it is stopped once it holds the chime and a fifth
+        // of a second after.
+        const std::size_t recordedEnough = recordedBefore + chimeSamples + ChimeRate / 5;
+        for (int wait = 0; wait < 500 && server->recordedSamples() < recordedEnough; ++wait)
+            std::this_thread::sleep_for(milliseconds(10));
+        watch.stop();
+        return Hearing{took, server->stopRecording(), watch.longestStall()};
+    }
+
     // How long PlayWave took to return after a stop `after` into the sound.
     Clock::duration stopTime(Clock::duration after)
     {
@@ -138,21 +174,24 @@ protected:
 
 TEST_F(PipeWireDefaultDevice, playsTheChimeInOrderAndReturnsSoonAfterItsEnd)
 {
-    server->startRecording(ChimeRate);
     const std::vector<std::int16_t> chime = loadChime();
     const auto chimeLength = std::chrono::microseconds(chime.size() * 1'000'000 / ChimeRate);
 
-    const std::size_t recordedBefore = server->recordedSamples();
-    player.PlayWave();
-    // From the hand-over: opening the device on a busy machine is no part of
-    // the sound.
-    const Clock::duration took = Clock::now() - device.writeCalledAt;
-    // The recorder writes at the sound's pace, behind it on a loaded machine:
-    // it is stopped once it holds the chime and a fifth of a second after.
-    const std::size_t recordedEnough = recordedBefore + chime.size() + ChimeRate / 5;
-    for (int wait = 0; wait < 500 && server->recordedSamples() < recordedEnough; ++wait)
-        std::this_thread::sleep_for(milliseconds(10));
-    const std::vector<std::int16_t> recorded = server->stopRecording();
+    std::optional<Hearing> hearing;
+    int stillPlays = 0;
+    while (!hearing && stillPlays < Attempts) {
+        Hearing play = playAndRecord();
+        if (play.longestStall > StallAllowance)
+            ++stillPlays;
+        else
+            hearing = std::move(play);
+    }
+    RecordProperty("playsOnAStillMachine", stillPlays);
+    if (!hearing)
+        GTEST_SKIP() << "the machine stood still for more than " << StallAllowance.count() << " ms during each of "
+                     << Attempts << " plays: nothing to judge";
+    const Clock::duration took = hearing->took;
+    const std::vector<std::int16_t> &recorded = hearing->recorded;
 
     EXPECT_EQ(log, CallLog{}) << "no message";
     EXPECT_GE(took, chimeLength) << "returned before the chime could have ended";
@@ -217,6 +256,29 @@ TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
     EXPECT_LT(returnedAt - *goneAt, milliseconds(500));
     RecordProperty("returnMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
+}
+
+// A stop of the whole process, as a host gives a virtual machine, is seen by
+// the watch that tells the chime's test which plays not to judge.
+TEST(MachineStallWatchTest, seesTheProcessStoppedForAThirdOfASecond)
+{
+    MachineStallWatch watch;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const timespec third{0, 333'000'000};
+        ::kill(::getppid(), SIGSTOP);
+        ::nanosleep(&third, nullptr);
+        ::kill(::getppid(), SIGCONT);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::this_thread::sleep_for(milliseconds(20)); // every watching thread wakes once after the stop
+    watch.stop();
+    // Far above the allowance, whatever part of the stop a thread spent
+    // outside its nap.
+    EXPECT_GE(watch.longestStall(), milliseconds(100));
 }
 
 // Whether the process is gone: no longer there, or a zombie that only waits

@@ -33,6 +33,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // The win sound: 16-bit mono at 44.1 kHz.
 constexpr unsigned ChimeRate = 44100;
 constexpr double ChimeBytesPerMillisecond = ChimeRate * 2 / 1000.0;
+static_assert(PrivatePipeWire::RecordingRate == ChimeRate, "recorded and played samples compare one to one");
 // A recorded sample above this is part of the chime, not silence.
 constexpr int LoudLevel = 1000;
 
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
                 chimeLastLoud = k / 2;
         const double tailSamples = static_cast<double>(chimeBytes.size() / 2 - chimeLastLoud);
         if (server)
-            server->startRecording(ChimeRate);
+            server->startRecording();
         for (int play = 0; play < plays; ++play) {
             const double chime = rig.chimeMilliseconds();
             const Clock::time_point start = Clock::now();
