@@ -10,7 +10,7 @@
 #include "ui/art/Artwork.h"
 #include "ui/hand/GameDisplay.h"
 #include "ui/hand/HandClock.h"
-#include "ui/hand/QtInputBlocker.h"
+#include "ui/platform/QtInputBlocker.h"
 #include "ui/hand/SpinSequence.h"
 #include "ui/platform/FontDatabaseWarmUp.h"
 

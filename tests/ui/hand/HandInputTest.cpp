@@ -8,7 +8,7 @@
 #include "RecordingDisplay.h"
 
 #include "game/Game.h"
-#include "ui/hand/QtInputBlocker.h"
+#include "ui/platform/QtInputBlocker.h"
 #include "ui/hand/SpinSequence.h"
 #include "ui/platform/QtEventPump.h"
 
