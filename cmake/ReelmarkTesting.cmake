@@ -130,3 +130,20 @@ function(reelmark_leave_out_unrun_test_programs)
     endif()
   endforeach()
 endfunction()
+
+# reelmark_use_test_framework(<target> GTEST|QTEST [MAIN])
+# Links a test program to GoogleTest (MAIN: with its main()) or Qt Test with
+# Qt Widgets, and compiles it with that framework's precompiled headers
+# (tests/frameworks).
+function(reelmark_use_test_framework target framework)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MAIN" "" "")
+  if(framework STREQUAL "GTEST")
+    target_link_libraries(${target} PRIVATE GTest::gtest $<$<BOOL:${arg_MAIN}>:GTest::gtest_main>)
+    target_precompile_headers(${target} REUSE_FROM reelmark_gtest_headers)
+  elseif(framework STREQUAL "QTEST")
+    target_link_libraries(${target} PRIVATE reelmark_qt_test)
+    target_precompile_headers(${target} REUSE_FROM reelmark_qt_test_headers)
+  else()
+    message(FATAL_ERROR "reelmark_use_test_framework(${target}): no framework '${framework}' (GTEST, QTEST)")
+  endif()
+endfunction()

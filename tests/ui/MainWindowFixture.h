@@ -8,6 +8,7 @@
 #include "FakeWinSound.h"
 #include "FrmMainTestPeer.h"
 #include "RecordingMessageSink.h"
+#include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 
 #include <QColor>
@@ -27,7 +28,8 @@ struct MainWindowFixture {
     FixedRandom random;
     FakeWinSound winSound{log};
     RecordingMessageSink messages;
-    FrmMain window{random, winSound, messages};
+    SteadyHandClock clock;
+    FrmMain window{random, winSound, messages, clock, std::string()};
 
     QWidget *client() const { return window.centralWidget(); }
 

@@ -54,22 +54,9 @@ struct MenuCommand {
     std::string_view caption{};
     std::string_view shortcut{}; // empty: none
     void (FrmMain::*handler)() = nullptr;
-    bool checkable = false; // shows a check mark while checked
-    bool checked = false;
 };
 
-HandClock &steadyHandClock()
-{
-    static SteadyHandClock clock;
-    return clock;
-}
-
 } // namespace
-
-FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, QWidget *parent)
-    : FrmMain(random, winSound, messages, steadyHandClock(), std::string(), parent)
-{
-}
 
 FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, HandClock &handClock,
                  std::string winSoundPath, QWidget *parent)
@@ -186,8 +173,6 @@ void FrmMain::buildMenus()
         action->setObjectName(toQString(command.name));
         if (!command.shortcut.empty())
             action->setShortcut(QKeySequence(toQString(command.shortcut)));
-        action->setCheckable(command.checkable);
-        action->setChecked(command.checked);
         connect(action, &QAction::triggered, this, command.handler);
     }
 }

@@ -10,9 +10,9 @@
 #include "ui/art/Artwork.h"
 #include "ui/hand/GameDisplay.h"
 #include "ui/hand/HandClock.h"
-#include "ui/platform/QtInputBlocker.h"
 #include "ui/hand/SpinSequence.h"
 #include "ui/platform/FontDatabaseWarmUp.h"
+#include "ui/platform/QtInputBlocker.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -43,11 +43,9 @@ class FrmMain final : public QMainWindow, public GameDisplay {
 public:
     // The collaborators must outlive the window. `random` is already seeded.
     // Every hand loads the win sound from winSoundPath and is paced by
-    // handClock. The short form paces hands by the steady clock and gives an
-    // empty path: for a win sound that ignores it.
+    // handClock.
     FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, HandClock &handClock,
             std::string winSoundPath, QWidget *parent = nullptr);
-    FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages, QWidget *parent = nullptr);
     ~FrmMain() override;
 
     const Game &game() const { return m_game; }

@@ -8,9 +8,9 @@
 #include "RecordingDisplay.h"
 
 #include "game/Game.h"
-#include "ui/platform/QtInputBlocker.h"
 #include "ui/hand/SpinSequence.h"
 #include "ui/platform/QtEventPump.h"
+#include "ui/platform/QtInputBlocker.h"
 
 #include <QAction>
 #include <QCloseEvent>

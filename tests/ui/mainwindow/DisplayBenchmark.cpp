@@ -7,6 +7,7 @@
 #include "FakeWinSound.h"
 #include "RecordingMessageSink.h"
 #include "game/Grid.h"
+#include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 
 #include <QApplication>
@@ -53,7 +54,8 @@ int main(int argc, char **argv)
     FixedRandom random;
     FakeWinSound winSound;
     RecordingMessageSink messages;
-    FrmMain main(random, winSound, messages);
+    SteadyHandClock clock;
+    FrmMain main(random, winSound, messages, clock, std::string());
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;

@@ -9,6 +9,7 @@
 #include "FakeRandom.h"
 #include "FakeWinSound.h"
 #include "ui/elements/FontFaces.h"
+#include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtMessageSink.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char **argv)
     reelmark::FixedRandom random;
     reelmark::FakeWinSound winSound;
     reelmark::QtMessageSink messages;
+    reelmark::SteadyHandClock handClock;
     std::unique_ptr<QWidget> window;
     if (std::strcmp(mode, "minimal") == 0)
         window = std::make_unique<QWidget>();
@@ -63,7 +65,7 @@ int main(int argc, char **argv)
         main->setCentralWidget(label);
         window = std::move(main);
     } else
-        window = std::make_unique<reelmark::FrmMain>(random, winSound, messages);
+        window = std::make_unique<reelmark::FrmMain>(random, winSound, messages, handClock, std::string());
     window->installEventFilter(&quitter);
     window->show();
     return QApplication::exec();

@@ -15,6 +15,7 @@
 #include "FrmMainTestPeer.h"
 #include "NoticesSaid.h"
 #include "services/MessageTexts.h"
+#include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtMessageSink.h"
@@ -32,6 +33,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 
 using namespace reelmark;
 
@@ -139,6 +141,7 @@ private:
     FixedRandom m_random;
     FakeWinSound m_winSound;
     QtMessageSink m_messages;
+    SteadyHandClock m_clock;
     std::optional<FrmMain> m_window;
 };
 
@@ -146,7 +149,7 @@ void TranslatedWindowTest::initTestCase()
 {
     // As the game starts: the locale's languages, the build's catalogues.
     m_language.emplace(playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR));
-    m_window.emplace(m_random, m_winSound, m_messages);
+    m_window.emplace(m_random, m_winSound, m_messages, m_clock, std::string());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(&*m_window));
 }

@@ -11,6 +11,7 @@
 #include "FakeRandom.h"
 #include "FakeWinSound.h"
 #include "RecordingMessageSink.h"
+#include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 
 #include <QAction>
@@ -136,7 +137,8 @@ void TranslationFitTest::everyTextFitsItsBox()
     FixedRandom random;
     FakeWinSound winSound;
     RecordingMessageSink messages;
-    FrmMain window(random, winSound, messages);
+    SteadyHandClock clock;
+    FrmMain window(random, winSound, messages, clock, std::string());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The winnings shown, and every display at its widest value.
