@@ -212,8 +212,9 @@ def play_hand(what, expected_notice, spin, window, expected_names):
     """Space on "Spin": one notice, at most MAX_EVENTS_PER_HAND events, the focus still on "Spin", and
     the names and roles the hand left."""
     hand = act(what, ["space"], expected_notice)
-    print(f"the {what} sent {len(hand)} events: {count_by_type(hand)}", flush=True)
-    check(len(hand) <= MAX_EVENTS_PER_HAND, f"the {what} sent at most {MAX_EVENTS_PER_HAND} events ({len(hand)})")
+    sent = len(changes(hand))
+    print(f"the {what} sent {len(hand)} events, {sent} changes: {count_by_type(hand)}", flush=True)
+    check(sent <= MAX_EVENTS_PER_HAND, f"the {what} sent at most {MAX_EVENTS_PER_HAND} changes ({sent})")
     check(focused(spin), f"after the {what} the focus is on \"Spin\"")
     check_names(window, expected_names, f"after the {what}")
 
@@ -231,6 +232,25 @@ def open_about(app, window):
         if about is not None and about.getState().contains(pyatspi.STATE_ACTIVE):
             return
         pump(0.1)
+
+
+def changes(events):
+    """The events, with a control's "sensitive" change dropped where its "enabled" change says the same:
+    newer Qt sends both for one change of a control, as GTK does."""
+    enabled = {}
+    for e in events:
+        if e.type == "object:state-changed:enabled":
+            key = (e.source.name, e.detail1)
+            enabled[key] = enabled.get(key, 0) + 1
+    kept = []
+    for e in events:
+        if e.type == "object:state-changed:sensitive":
+            key = (e.source.name, e.detail1)
+            if enabled.get(key, 0) > 0:
+                enabled[key] -= 1
+                continue
+        kept.append(e)
+    return kept
 
 
 def count_by_type(events):
