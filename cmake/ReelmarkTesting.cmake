@@ -143,6 +143,11 @@ function(reelmark_use_test_framework target framework)
   elseif(framework STREQUAL "QTEST")
     target_link_libraries(${target} PRIVATE reelmark_qt_test)
     target_precompile_headers(${target} REUSE_FROM reelmark_qt_test_headers)
+    # The tests include their moc output themselves: the file moc makes holds
+    # next to nothing, and loading the headers would be most of its cost.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   else()
     message(FATAL_ERROR "reelmark_use_test_framework(${target}): no framework '${framework}' (GTEST, QTEST)")
   endif()
