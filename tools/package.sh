@@ -21,7 +21,7 @@ mkdir -p "$source"
 tar --exclude-vcs --exclude=./build --exclude='./obj-*' --exclude=./debian/.debhelper -cf - . | tar -xf - -C "$source"
 
 options=${DEB_BUILD_OPTIONS:-}
-[[ " $options " == *" parallel="* ]] || options="$options parallel=$(nproc)"
+[[ " $options " == *" parallel="* ]] || options="${options:+$options }parallel=$(nproc)"
 profiles=()
 [[ " $options " == *" nocheck "* ]] && profiles=(--build-profiles=nocheck)
 # --post-clean leaves the copy as it was, the source tree for autopkgtest.
