@@ -25,8 +25,10 @@ play=(
 package=(debhelper libgtest-dev python3 devscripts equivs)
 # clang's sanitizer and fuzzer runtime is versioned like the clang that the
 # release's "clang" stands for: it is found from that (clang_runtime below).
+# llvm gives llvm-symbolizer, without which the sanitizers name no function
+# and the leak suppressions, written by function, match nothing.
 test=(
-  git clang clang-format
+  git clang clang-format llvm
   googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick time bc
   lintian desktop-file-utils appstream weston
