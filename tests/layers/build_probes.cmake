@@ -10,11 +10,26 @@ if(NOT probes)
   message(FATAL_ERROR "build_probes: no probes given")
 endif()
 set(wrong 0)
+
+# The probes that must compile, in one build: they only fail together when
+# something is wrong, and then each is built alone below to name it.
+set(may_targets "")
+foreach(probe IN LISTS probes)
+  if(probe MATCHES "^may\\|([^|]+)\\|")
+    list(APPEND may_targets ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${may_targets}
+  RESULT_VARIABLE may_result OUTPUT_QUIET ERROR_QUIET)
+
 foreach(probe IN LISTS probes)
   string(REPLACE "|" ";" probe "${probe}")
   list(GET probe 0 kind)
   list(GET probe 1 target)
   list(GET probe 2 header)
+  if(kind STREQUAL "may" AND may_result EQUAL 0)
+    continue()
+  endif()
   # One at a time: two builds at once in one build folder spoil its records.
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${target}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
