@@ -180,12 +180,23 @@ any_notice=$(IFS='|'; echo "${notices[*]//./[.]}")
 [[ "$(grep -x -E "(notification )?($any_notice)" "$work/said.txt" | sed 's/^notification //')" == \
   "$(printf '%s\n' "${notices[@]}")" ]] ||
   fail "Orca did not say the notices in order, each once (said: $(tr '\n' '|' <"$work/said.txt"))"
-for result in "${notices[1]}" "${notices[2]}"; do
-  before=$(grep -x -E -B 1 "$(notice_said "$result")" "$work/said.txt" | head -n 1)
-  [[ "${before% }" == "space" ]] ||
-    fail "Orca said \"$before\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
+# Between a hand's Space and its result Orca says nothing of the hand; on a
+# loaded machine it may still be saying the notice before, which the game sent
+# in time (the probe heard it before pressing Space).
+mapfile -t said <"$work/said.txt"
+for n in 1 2; do
+  result=${notices[n]}
+  earlier=$(IFS='|'; echo "${notices[*]:0:n}")
+  earlier="(notification )?(${earlier//./[.]})"
+  at=$(grep -n -x -E "$(notice_said "$result")" "$work/said.txt" | head -n 1 | cut -d: -f1)
+  for ((line = at - 2; line >= 0; line--)); do
+    [[ "${said[line]% }" == "space" ]] && break
+    [[ "${said[line]}" =~ ^$earlier$ ]] ||
+      fail "Orca said \"${said[line]}\" between the Space and \"$result\" (said: $(tr '\n' '|' <"$work/said.txt"))"
+  done
+  ((line >= 0)) || fail "Orca said \"$result\" after no Space (said: $(tr '\n' '|' <"$work/said.txt"))"
 done
-echo "Orca said the notices in order, each once, each hand's result first after its Space"
+echo "Orca said the notices in order, each once, each hand's result first of what its Space brought"
 
 # The probe ends with Quit during a win sound: the game must end by itself, with status 0.
 await_end "$game" "Quit did not end the game"
