@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AlsaRouting.h"
+#include "TextFile.h"
 
 #include <alsa/asoundlib.h>
 
@@ -12,15 +13,6 @@
 
 namespace reelmark {
 namespace {
-
-void writeText(const std::filesystem::path &file, const std::string &text)
-{
-    std::ofstream out(file, std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
 
 std::string filePlugin(const std::filesystem::path &output, const std::string &fileFormat)
 {

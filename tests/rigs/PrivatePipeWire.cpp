@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PrivatePipeWire.h"
+#include "TextFile.h"
 
 #include <chrono>
 #include <cstdio>
@@ -53,15 +54,6 @@ std::string readText(const std::filesystem::path &file)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-void writeText(const std::filesystem::path &file, const std::string &text)
-{
-    std::ofstream out(file, std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
 }
 
 void replaceAll(std::string &text, const std::string &what, const std::string &with)
