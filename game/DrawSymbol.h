@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "RandomSource.h"
-#include "SymbolId.h"
+#include "game/RandomSource.h"
+#include "game/SymbolId.h"
 
 namespace reelmark {
 

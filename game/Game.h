@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "ControlAvailability.h"
-#include "GameState.h"
-#include "Paylines.h"
+#include "game/ControlAvailability.h"
+#include "game/GameState.h"
+#include "game/Paylines.h"
 
 #include <cstdint>
 

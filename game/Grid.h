@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "SymbolId.h"
+#include "game/SymbolId.h"
 
 #include <array>
 

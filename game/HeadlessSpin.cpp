@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HeadlessSpin.h"
+#include "game/HeadlessSpin.h"
 
-#include "DrawSymbol.h"
-#include "PayRules.h"
+#include "game/DrawSymbol.h"
+#include "game/PayRules.h"
 
 namespace reelmark {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Game.h"
-#include "Grid.h"
-#include "RandomSource.h"
+#include "game/Game.h"
+#include "game/Grid.h"
+#include "game/RandomSource.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Rgb.h"
+#include "game/Rgb.h"
 
 #include <cstdint>
 

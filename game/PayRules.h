@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "GameState.h"
-#include "Grid.h"
-#include "PayTable.h"
-#include "Paylines.h"
+#include "game/GameState.h"
+#include "game/Grid.h"
+#include "game/PayTable.h"
+#include "game/Paylines.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Grid.h"
+#include "game/Grid.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RiffFileReader.h"
+#include "sound/RiffFileReader.h"
 
-#include "LittleEndian.h"
+#include "sound/LittleEndian.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Fraction.h"
-#include "GridGroups.h"
+#include "par/Fraction.h"
+#include "par/GridGroups.h"
 
 #include "game/Paylines.h"
 

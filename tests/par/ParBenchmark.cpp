@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/par/ParReport.h"
-#include "tools/par/Simulation.h"
+#include "par/ParReport.h"
+#include "par/Simulation.h"
 
 #include "game/GameState.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "JsonReport.h"
-#include "ParOptions.h"
-#include "ParReport.h"
-#include "TextReport.h"
+#include "par/JsonReport.h"
+#include "par/ParOptions.h"
+#include "par/ParReport.h"
+#include "par/TextReport.h"
 
 #include "config/BuildConfig.h"
 #include "game/GameState.h"

@@ -3,8 +3,8 @@
 
 #include "FakeRandom.h"
 
-#include "tools/par/ParReport.h"
-#include "tools/par/Simulation.h"
+#include "par/ParReport.h"
+#include "par/Simulation.h"
 
 #include "game/Game.h"
 #include "game/PayRules.h"

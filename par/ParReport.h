@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Simulation.h"
-#include "StakeFigures.h"
+#include "par/Simulation.h"
+#include "par/StakeFigures.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ParReport.h"
+#include "par/ParReport.h"
 
 #include <ostream>
 

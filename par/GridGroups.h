@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "LineWin.h"
+#include "par/LineWin.h"
 
 #include "game/Paylines.h"
 

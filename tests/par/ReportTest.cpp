@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/par/JsonReport.h"
-#include "tools/par/TextReport.h"
+#include "par/JsonReport.h"
+#include "par/TextReport.h"
 
 #include <gtest/gtest.h>
 
