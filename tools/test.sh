@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Reelmark and runs every test (installing what it needs), stage by
 # stage; with no stage named, all of them, as CI does:
-#   checks        the SPDX lines and the house format
+#   checks        the SPDX lines, the house format, the README's paths
 #   gcc           the build with warnings as errors, and every test of it
 #   package       the Debian package as Debian's build machines make it, judged
 #                 unpacked, then installed by autopkgtest and tested there
@@ -25,6 +25,7 @@ for stage in "${stages[@]}"; do
     checks)
       bash tools/spdx-headers.sh --check
       bash tools/format.sh --check
+      python3 tools/readme-paths.py
       ;;
     # The builds are CMakePresets.json's, so that maintainers reproduce them
     # with the same commands.
