@@ -6,14 +6,21 @@
 #   unit          no display, no sound server, no network (what a package build runs)
 #   window        a display: Qt's offscreen platform, or an X server or compositor the test starts
 #   sound-server  a private PipeWire server the test starts
+#   player-bounds how soon a stop or a Quit returns, held to what a player
+#                 feels on CI's own machine (not where packages are built)
 #   package       this build installed, or the built package
 #   e2e           the real game driven from outside, end to end
 #   fuzz          the libFuzzer run of the sanitizer build
-set(REELMARK_KNOWN_LANES unit window sound-server package e2e fuzz)
+set(REELMARK_KNOWN_LANES unit window sound-server player-bounds package e2e fuzz)
 set(REELMARK_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests)
 # A build that runs only some lanes (the package build runs unit alone) builds
 # only their tests: the programs of the others stay out of `all`.
-set(REELMARK_TEST_LANES "${REELMARK_KNOWN_LANES}" CACHE STRING "The test lanes whose tests are built and registered")
+# Empty, the default, is every lane, so that a lane added later is not left
+# out of a build folder configured before it.
+set(REELMARK_TEST_LANES "" CACHE STRING "The test lanes whose tests are built and registered (empty: all)")
+if(NOT REELMARK_TEST_LANES)
+  set(REELMARK_TEST_LANES ${REELMARK_KNOWN_LANES})
+endif()
 foreach(lane IN LISTS REELMARK_TEST_LANES)
   if(NOT lane IN_LIST REELMARK_KNOWN_LANES)
     message(FATAL_ERROR "REELMARK_TEST_LANES: no lane '${lane}' (${REELMARK_KNOWN_LANES})")

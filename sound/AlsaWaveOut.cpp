@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AlsaWaveOut.h"
+#include "sound/AlsaWaveOut.h"
 
-#include "AlsaFormat.h"
+#include "sound/AlsaFormat.h"
 
 #include <alsa/asoundlib.h>
 
@@ -42,6 +42,9 @@ constexpr auto StopWaitLimit = std::chrono::milliseconds(200);
 // How long an open or a format query may take before it counts as failed: a
 // plugin that waits for a reader or a server that does not answer.
 constexpr auto OpenWaitLimit = std::chrono::seconds(2);
+// How long the next write on a device waits for the answer to a stop that
+// stop() stopped waiting for; a thread slower than that is left behind.
+constexpr auto StopAnswerLimit = std::chrono::seconds(2);
 // What a device may add to its buffer as latency of its own (a sound server's
 // graph): a larger reported delay is not believed.
 constexpr long long MaxLatencyMicroseconds = 1'000'000;
@@ -371,6 +374,8 @@ struct AlsaWaveOut::Device {
     AlsaFormat format;
     Clock::time_point openDeadline;
     bool left = false; // the thread was left behind: nothing more is asked of it
+    // stop() returned before the thread said its write had ended.
+    bool stopUnanswered = false;
     WaveHeader *prepared = nullptr;
     bool writing = false; // a buffer was handed to the thread
 };
@@ -510,9 +515,22 @@ bool AlsaWaveOut::prepareHeader(WaveOutHandle handle, WaveHeader &header)
     Device *const device = find(handle);
     if (device == nullptr || device->left || device->prepared != nullptr || header.data == nullptr)
         return false;
-    const std::lock_guard lock(device->session->mutex);
-    if (device->session->progress != OpenProgress::Open)
+    Session &session = *device->session;
+    std::unique_lock lock(session.mutex);
+    if (session.progress != OpenProgress::Open)
         return false;
+    // A new write must not start while the thread may still be in the last
+    // one: it shares the request and the stop flag.
+    if (device->stopUnanswered) {
+        if (!session.changed.wait_for(lock, StopAnswerLimit, [&session] { return session.played; })) {
+            lock.unlock();
+            m_failureCause =
+                describe(device->format) + ": no answer to a stop within 2 s; its thread is left inside ALSA";
+            leaveBehind();
+            return false;
+        }
+        device->stopUnanswered = false;
+    }
     device->prepared = &header;
     return true;
 }
@@ -600,8 +618,14 @@ void AlsaWaveOut::stop(WaveOutHandle handle)
         return;
     session.stopRequested.store(true, std::memory_order_release);
     if (!session.changed.wait_for(lock, StopWaitLimit, [&session] { return session.played; })) {
-        lock.unlock();
-        leaveBehind();
+        // A player waits no longer than this: the write counts as ended now.
+        // Its samples are no longer read (each piece is copied under this
+        // lock, and the stop flag stays set), and the device stays open: a
+        // thread that was only slow can still be asked for the next write.
+        if (session.header != nullptr)
+            session.header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
+        session.header = nullptr;
+        device->stopUnanswered = true;
     }
 }
 

@@ -19,7 +19,8 @@ namespace reelmark {
 // been heard, or when the device fails; each write on an open device is
 // played or stopped on its own. stop() and close() return within a
 // fraction of a second whatever the device does: a thread stuck inside ALSA
-// is left to end on its own. Those threads block SIGPIPE, so a plugin's write
+// is left to end on its own. The next write on a device whose thread had not
+// yet answered a stop waits up to two seconds for that answer. Those threads block SIGPIPE, so a plugin's write
 // to a pipe whose reader has gone fails with EPIPE instead of ending the
 // process. ALSA's own error printing is silenced for the whole process:
 // failures reach the caller as results, and their causes through

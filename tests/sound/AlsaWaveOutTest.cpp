@@ -4,6 +4,7 @@
 #include "AlsaPlayerRig.h"
 #include "AlsaRouting.h"
 #include "CallLog.h"
+#include "FeltBound.h"
 #include "PacedFifoReader.h"
 #include "TempDirectory.h"
 #include "WaveFixtures.h"
@@ -404,14 +405,10 @@ TEST_F(AlsaPacedDevice, eachWriteOnOneOpenDeviceIsPlayedOrStoppedOnItsOwn)
             while (fifo.bytesRead() < readBefore + BytesPerSecond / 10 && Clock::now() - start < milliseconds(1500))
                 std::this_thread::sleep_for(milliseconds(5));
             ASSERT_FALSE(header.isDone()) << "the sound ended before the stop";
-            const Clock::time_point stopAsked = Clock::now();
+            // However late the device's thread answers on a loaded machine,
+            // the write has ended for the caller when stop() returns, and the
+            // next write waits for that answer.
             alsa.stop(handle);
-            // stop() waits a fifth of a second for the device's thread, then
-            // leaves the device behind as stuck. On a loaded machine a thread
-            // may answer later than that: then nothing can be shown of the
-            // write after it.
-            if (Clock::now() - stopAsked >= milliseconds(200))
-                GTEST_SKIP() << "the device's thread did not answer the stop within 0.2 s on this loaded machine";
             EXPECT_TRUE(header.isDone()) << "stop() returned and the write plays on";
         }
         while (!header.isDone() && Clock::now() - start < milliseconds(3000))
@@ -445,6 +442,7 @@ TEST_F(AlsaPacedDevice, stopPlaybackReturnsPromptlyWhenTheDeviceHasStoppedTaking
     ASSERT_TRUE(player.LoadWave(soundFile(sampleBytes(2 * BytesPerSecond, 15))));
     Clock::time_point stalledAt{};
     Clock::time_point stoppedAt{};
+    const FeltBound bound;
     events.onPump = [&](int) {
         const Clock::time_point now = Clock::now();
         if (stalledAt == Clock::time_point{} && fifo.bytesRead() >= BytesPerSecond / 10) {
@@ -463,7 +461,7 @@ TEST_F(AlsaPacedDevice, stopPlaybackReturnsPromptlyWhenTheDeviceHasStoppedTaking
 
     ASSERT_NE(stoppedAt, Clock::time_point{}) << "the sound ended before the stop";
     EXPECT_TRUE(fifo.stalled()) << "the device was still stalled when PlayWave returned";
-    EXPECT_LT(returnedAt - stoppedAt, Hung);
+    EXPECT_LT(returnedAt - stoppedAt, bound.allowed());
     RecordProperty("stopMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - stoppedAt).count()));
     EXPECT_EQ(log, CallLog{}) << "no message";
@@ -544,6 +542,7 @@ TEST_F(AlsaFifoWithoutReader, quitWhileTheDeviceOpensReturnsPromptlyAndTheProgra
         {
             if (!player.LoadWave(REELMARK_WIN_SOUND_FILE))
                 std::exit(2);
+            const FeltBound bound;
             const Clock::time_point start = Clock::now();
             Clock::time_point quitAt{};
             events.onPump = [&](int) {
@@ -556,7 +555,7 @@ TEST_F(AlsaFifoWithoutReader, quitWhileTheDeviceOpensReturnsPromptlyAndTheProgra
             const Clock::duration afterQuit = Clock::now() - quitAt;
             if (quitAt == Clock::time_point{})
                 std::exit(3);
-            if (afterQuit > Hung)
+            if (afterQuit > bound.allowed())
                 std::exit(4);
             if (!log.empty())
                 std::exit(5);
