@@ -45,6 +45,7 @@ snapshot() {
 }
 
 # case | folder given (relative to the world) | accepted: folder made (resolved) / refused
+# [| a folder given package.sh's marker first]
 # The source tree is world/tree, as package.sh passes its own top.
 cases=(
   "missing|out/deeper|out/deeper"
@@ -63,13 +64,15 @@ cases=(
   "the tree's build/ itself|tree/build|refused"
   "an earlier build in build/|tree/build/dev|refused"
   "a folder holding the tree|.|refused"
+  "a folder holding the tree, with the marker|.|refused|."
   "the root|/|refused"
   "a file|a-file|refused"
 )
 
 for row in "${cases[@]}"; do
-  IFS='|' read -r name given expected <<<"$row"
+  IFS='|' read -r name given expected marked <<<"$row"
   make_world
+  [[ -z $marked ]] || echo "an earlier output" >"$marked/$marker"
   if [[ $expected == refused ]]; then
     before=$(snapshot /nothing)
     status=0
