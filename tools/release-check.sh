@@ -74,5 +74,5 @@ status=0
 chroot_run "$root" bash -c "cd /src && $command" || status=$?
 # The packages of this release's index stay for the next check; older ones go.
 chroot_run "$root" apt-get --quiet autoclean || echo "release-check: the cache was not cleaned" >&2
-((status == 0)) || { echo "release-check: $release failed (${stages[*]})" >&2; exit "$status"; }
-echo "release-check: $release passed (${stages[*]}) in $((SECONDS - started)) s"
+((status == 0)) || { echo "release-check: $release failed ($command)" >&2; exit "$status"; }
+echo "release-check: $release passed ($command) in $((SECONDS - started)) s"

@@ -35,7 +35,10 @@ export REELMARK_CHROOT_CACHE=$work/cache
 cache=$work/cache/$release
 mkdir -p "$cache"
 machine_cache=/var/cache/reelmark-chroot/$release
-[[ -d $machine_cache ]] && cp -al "$machine_cache/." "$cache/"
+# Links where the file system allows, else copies.
+if [[ -d $machine_cache ]]; then
+  cp -al "$machine_cache/." "$cache/" 2>/dev/null || cp -a "$machine_cache/." "$cache/"
+fi
 echo "not a package: the test's own" >"$cache/kept-by-the-test"
 find "$cache" -type f -printf '%P %i\n' | sort >"$work/cache-before"
 # Not the check's: must outlive every check.
