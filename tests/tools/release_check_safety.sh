@@ -12,8 +12,8 @@
 # behind holds no mount; each next check removes the folder left, and the
 # passing one its own too, and nothing else. The chroot runs a short command instead of tools/test.sh;
 # everything else (mmdebstrap, the mounts, the removal) is the check's own.
-# Needs root, mmdebstrap and the Debian archive; takes about three minutes
-# with a warm cache.
+# Needs root, mmdebstrap and the Debian archive; takes 2.5 to 5 minutes on a
+# busy 2-core machine with a warm cache.
 #
 # Usage: release_check_safety.sh <work folder> [release (default trixie)] [tree whose tools/ to judge]
 set -euo pipefail
