@@ -10,8 +10,9 @@
 # once to its end. After each kill nothing of it runs, no mount anywhere shows
 # the test's folders, the cache holds every file it held, and the folder left
 # behind holds no mount; each next check removes the folder left, and the
-# passing one its own too, and nothing else. The chroot runs a short command instead of tools/test.sh;
-# everything else (mmdebstrap, the mounts, the removal) is the check's own.
+# passing one its own too, and nothing else. The chroot runs a short command
+# instead of tools/test.sh; everything else (mmdebstrap, the mounts, the
+# removal) is the check's own.
 # Needs root, mmdebstrap and the Debian archive; takes 2.5 to 5 minutes on a
 # busy 2-core machine with a warm cache.
 #
