@@ -9,7 +9,8 @@
 #                 unpacked, then installed by autopkgtest and tested there
 #   reproducible  the package built again elsewhere and otherwise: same bytes
 #   asan          clang with AddressSanitizer + UBSan, every test and a fuzz run
-#   trixie        Debian 13 in a clean chroot: its set-up, gcc and package stages
+#   trixie        Debian 13 in a clean chroot: its set-up, gcc and package stages,
+#                 after the check that such a check, killed, leaves no mount
 # Usage: tools/test.sh [STAGE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,7 @@ for stage in "${stages[@]}"; do
       ctest --preset asan -j "$jobs"
       ;;
     trixie)
+      bash tests/tools/release_check_safety.sh build/release-check-safety trixie
       bash tools/release-check.sh trixie gcc package
       ;;
     *)
