@@ -48,8 +48,8 @@ DesktopSettingsReader::DesktopSettingsReader(const QDBusConnection &bus, QObject
 void DesktopSettingsReader::start(std::chrono::milliseconds wait)
 {
     if (!m_bus.isConnected()) {
-        logOnce(QStringLiteral("bus"), QStringLiteral("no session bus (%1): the default look and motion")
-                                           .arg(m_bus.lastError().message()));
+        logOnce(QStringLiteral("bus"),
+                QStringLiteral("no session bus (%1): the default look and motion").arg(m_bus.lastError().message()));
         return;
     }
     m_bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
@@ -74,9 +74,9 @@ void DesktopSettingsReader::start(std::chrono::milliseconds wait)
 void DesktopSettingsReader::ask(PortalSetting setting, Method method)
 {
     const PortalKey &key = portalKey(setting);
-    QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface,
-                                                       method == Method::ReadOne ? QStringLiteral("ReadOne")
-                                                                                 : QStringLiteral("Read"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface,
+                                       method == Method::ReadOne ? QStringLiteral("ReadOne") : QStringLiteral("Read"));
     call << toQString(key.nameSpace) << toQString(key.key);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     ++m_waitingFor;

@@ -40,9 +40,9 @@ QPalette highContrastPalette();
 // An element's colours in the high-contrast look, where they differ from the
 // design's: its text, and a fill (which makes a transparent label opaque).
 struct HighContrastColours {
-    std::string_view name;
-    std::optional<Rgb> text;
-    std::optional<Rgb> fill;
+    std::string_view name{};
+    std::optional<Rgb> text{};
+    std::optional<Rgb> fill{};
 };
 
 // Switches a window and its named elements between the colours they were

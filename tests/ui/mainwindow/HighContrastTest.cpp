@@ -132,13 +132,17 @@ void checkText(QWidget *area, QWidget *widget, double least)
     TextContrast t;
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         const QString text = label->text();
-        t = textContrast(area, widget, [label](const QString &s) { label->setText(s); }, text);
+        t = textContrast(
+            area, widget, [label](const QString &s) { label->setText(s); }, text);
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         const QString text = button->text();
-        t = textContrast(area, widget, [button](const QString &s) { button->setText(s); }, text);
+        t = textContrast(
+            area, widget, [button](const QString &s) { button->setText(s); }, text);
     }
     QVERIFY2(t.inkPixels > 0, qPrintable(what + QStringLiteral(": no text drawn")));
     QVERIFY2(t.lowest >= least, qPrintable(describe(what, t)));
+    // The figures, for the record.
+    qInfo().noquote() << describe(what, t);
 }
 
 // The lowest ratio of one colour to the pixels of a ring `width` wide around
@@ -172,14 +176,16 @@ struct Windows : WindowWithFakes {
     Windows()
         : WindowWithFakes(allGlobes)
     {
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the main window was not shown");
     }
     QWidget *client() const { return window.centralWidget(); }
     QWidget *openAbout()
     {
         element<QAction>("MnuAbout")->trigger();
         QWidget *about = window.aboutWindow();
-        QTest::qWaitForWindowExposed(about);
+        if (!QTest::qWaitForWindowExposed(about))
+            qFatal("the About window was not shown");
         return about;
     }
     QColor background() const { return Grab(client()).at(QPoint(8, 250) * client()->devicePixelRatioF()); }
@@ -238,8 +244,6 @@ void HighContrastTest::indicatorsAndTheirPipsStandOutAtEveryStake()
         QWidget *indicator = w.element(names[payline - 1]);
         const QRect box = boxIn(w.client(), indicator);
         for (std::int16_t lineBet = 0; lineBet <= 4; ++lineBet) {
-            w.window.colourIndicator(payline, 0);
-            const Grab none(w.client());
             w.window.colourIndicator(payline, lineBet);
             const Grab shown(w.client());
             // The fill, beside the caption and clear of the pips.
@@ -251,23 +255,26 @@ void HighContrastTest::indicatorsAndTheirPipsStandOutAtEveryStake()
                                                  .arg(fill.name())
                                                  .arg(around)));
             checkText(w.client(), indicator, 4.5);
-            // The pips: what a stake adds to the picture of no stake, beyond the fill.
-            const QRect device = shown.device(box);
+            // The pips: with the caption taken away, whatever inside the border is not the fill.
+            auto *label = qobject_cast<QLabel *>(indicator);
+            const QString caption = label->text();
+            label->setText(QString());
+            const Grab bare(w.client());
+            label->setText(caption);
+            const QRect inside = bare.device(box.adjusted(1, 1, -1, -1));
             int pipPixels = 0;
-            for (int y = device.top(); y <= device.bottom(); ++y)
-                for (int x = device.left(); x <= device.right(); ++x) {
-                    const QColor c = shown.at(QPoint(x, y));
-                    if (c == fill || c == none.at(QPoint(x, y)))
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = bare.at(QPoint(x, y));
+                    if (c == fill)
                         continue;
                     ++pipPixels;
-                    QVERIFY2(contrast(c, fill) >= 3,
-                             qPrintable(QStringLiteral("payline %1 at %2: pip %3 on %4")
-                                            .arg(payline)
-                                            .arg(lineBet)
-                                            .arg(c.name(), fill.name())));
+                    QVERIFY2(contrast(c, fill) >= 3, qPrintable(QStringLiteral("payline %1 at %2: pip %3 on %4")
+                                                                    .arg(payline)
+                                                                    .arg(lineBet)
+                                                                    .arg(c.name(), fill.name())));
                 }
-            if (lineBet > 0)
-                QVERIFY2(pipPixels > 0, qPrintable(QStringLiteral("payline %1 at %2: no pips").arg(payline).arg(lineBet)));
+            QCOMPARE(pipPixels > 0, lineBet > 0);
         }
     }
 }
@@ -345,10 +352,9 @@ void HighContrastTest::indicatorsAtLineBetsZeroToFourDifferInGreyscale()
             for (int y = 0; y < greys[a].height(); ++y)
                 for (int x = 0; x < greys[a].width(); ++x)
                     differing += std::abs(qGray(greys[a].pixel(x, y)) - qGray(greys[b].pixel(x, y))) >= 64;
-            QVERIFY2(differing >= enough, qPrintable(QStringLiteral("line bets %1 and %2: %3 pixels differ in grey")
-                                                         .arg(a)
-                                                         .arg(b)
-                                                         .arg(differing)));
+            QVERIFY2(differing >= enough,
+                     qPrintable(
+                         QStringLiteral("line bets %1 and %2: %3 pixels differ in grey").arg(a).arg(b).arg(differing)));
         }
 }
 
