@@ -52,8 +52,11 @@ void DesktopSettingsReader::start(std::chrono::milliseconds wait)
                 QStringLiteral("no session bus (%1): the default look and motion").arg(m_bus.lastError().message()));
         return;
     }
-    m_bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!m_bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
+                       SLOT(onSettingChanged(QDBusMessage))))
+        logOnce(QStringLiteral("listen"), QStringLiteral("cannot follow the settings portal's changes (%1): the "
+                                                         "settings read at the start stay")
+                                              .arg(m_bus.lastError().message()));
     for (const PortalKey &key : PortalKeys)
         ask(key.setting, Method::ReadOne);
 
@@ -112,10 +115,13 @@ void DesktopSettingsReader::read(PortalSetting setting, Method method, const QDB
                        .arg(nameOf(setting), error, reply.errorMessage()));
 }
 
-void DesktopSettingsReader::onSettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value)
+void DesktopSettingsReader::onSettingChanged(const QDBusMessage &signal)
 {
-    if (const auto setting = portalSettingNamed(nameSpace, key))
-        take(*setting, value.variant());
+    const QList<QVariant> arguments = signal.arguments();
+    if (arguments.size() != 3)
+        return;
+    if (const auto setting = portalSettingNamed(arguments[0].toString(), arguments[1].toString()))
+        take(*setting, arguments[2]);
 }
 
 void DesktopSettingsReader::take(PortalSetting setting, const QVariant &answer)

@@ -7,15 +7,14 @@
 #include "ui/desktop/PortalSettings.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QLoggingCategory>
 #include <QObject>
 
 #include <chrono>
 
-class QDBusMessage;
 class QDBusPendingCallWatcher;
 class QEventLoop;
-class QDBusVariant;
 
 namespace reelmark {
 
@@ -48,7 +47,8 @@ signals:
     void changed(reelmark::DesktopPreferences preferences);
 
 private slots:
-    void onSettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+    // SettingChanged(namespace, key, value).
+    void onSettingChanged(const QDBusMessage &signal);
 
 private:
     enum class Method { ReadOne, Read };

@@ -74,7 +74,7 @@ EOF
 
 start_portal() {
   rm -f "$work/ready"
-  /usr/bin/python3 "$portal" --ready "$work/ready" "$@" >>"$work/portal.log" 2>&1 &
+  DBUS_SESSION_BUS_ADDRESS=$address /usr/bin/python3 "$portal" --ready "$work/ready" "$@" >>"$work/portal.log" 2>&1 &
   portal_pid=$!
   for _ in $(seq 1 50); do
     [[ -e "$work/ready" ]] && return 0
@@ -109,7 +109,8 @@ start_game() {
 }
 
 quit_game() {
-  xdotool key --clearmodifiers --window "$window" ctrl+q
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+q
   await_end "$game" "$case: the game did not end after Quit"
   game=
   [[ $ended_status == 0 ]] || fail "$case: the game ended with status $ended_status"
