@@ -7,6 +7,7 @@
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
 #include "sound/WinSoundPath.h"
+#include "ui/desktop/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"
@@ -26,6 +27,11 @@ int main(int argc, char *argv[])
     // main window's own.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
     const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
+    // The player's own wish outweighs the desktop's: high contrast whatever the desktop says.
+    const bool forceHighContrast = QApplication::arguments().contains(QStringLiteral("--high-contrast"));
+    // Read before the window is built, so that its first picture is in the desktop's look.
+    reelmark::DesktopSettingsReader desktop;
+    desktop.start();
 
     reelmark::ClockSeededRandom random = reelmark::ClockSeededRandom::fromClock();
     reelmark::QtMessageSink messages;
@@ -36,6 +42,11 @@ int main(int argc, char *argv[])
     reelmark::WavePlayer winSound(files, device, messages, events, soundLog);
     reelmark::SteadyHandClock handClock;
     reelmark::FrmMain window(random, winSound, messages, handClock, reelmark::WinSoundPath());
+    window.setHighContrast(forceHighContrast || desktop.preferences().highContrast);
+    QObject::connect(&desktop, &reelmark::DesktopSettingsReader::changed, &window,
+                     [&window, forceHighContrast](reelmark::DesktopPreferences preferences) {
+                         window.setHighContrast(forceHighContrast || preferences.highContrast);
+                     });
     window.show();
     return QApplication::exec();
 }

@@ -32,7 +32,7 @@ test=(
   googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick time bc
   lintian desktop-file-utils appstream weston
-  at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox orca
+  at-spi2-core python3-pyatspi python3-gi dbus-daemon dbus-bin openbox orca
   autopkgtest faketime diffoscope-minimal
 )
 # Another Debian release's chroot, for tools/release-check.sh.

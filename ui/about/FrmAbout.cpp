@@ -8,6 +8,7 @@
 #include "ui/controls/FocusRingButton.h"
 #include "ui/elements/ElementFactory.h"
 #include "ui/elements/FixedPalette.h"
+#include "ui/elements/HighContrast.h"
 #include "ui/elements/QtColour.h"
 
 #include <QHideEvent>
@@ -16,6 +17,17 @@
 #include <QPushButton>
 
 namespace reelmark {
+
+namespace {
+// The white window turns black, its black and blue texts white and yellow.
+// clang-format off
+constexpr auto AboutHighContrast = std::to_array<HighContrastColours>({
+    {.name = "frmAbout", .fill = highcontrast::Background},
+    {.name = "lblTitle", .text = highcontrast::Heading},
+    {.name = "lblCredit", .text = highcontrast::Text},
+});
+// clang-format on
+} // namespace
 
 FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -41,6 +53,14 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     connect(m_return, &QPushButton::clicked, this, &FrmAbout::gotoMainWindow);
 
     move(AboutWindowPlace.x, AboutWindowPlace.y);
+    m_contrast = std::make_unique<ContrastSwitch>(this, AboutHighContrast);
+}
+
+FrmAbout::~FrmAbout() = default;
+
+void FrmAbout::setHighContrast(bool on)
+{
+    m_contrast->apply(on);
 }
 
 void FrmAbout::hideEvent(QHideEvent *event)

@@ -7,9 +7,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 
 namespace reelmark {
+
+class ContrastSwitch;
 
 // The About window: a fixed dialog-framed window that is not modal. It shows
 // no game data. "Goto Reelmark" hides it and brings `mainWindow` back; its
@@ -18,6 +22,10 @@ class FrmAbout final : public QWidget {
     Q_OBJECT
 public:
     FrmAbout(const Artwork &artwork, QWidget *mainWindow);
+    ~FrmAbout() override;
+
+    // The high-contrast look, or the design's.
+    void setHighContrast(bool on);
 
 signals:
     // The window was hidden by "Goto Reelmark" or closed by its close box.
@@ -31,6 +39,7 @@ private:
 
     QWidget *m_mainWindow;
     QPushButton *m_return = nullptr;
+    std::unique_ptr<ContrastSwitch> m_contrast;
 };
 
 } // namespace reelmark

@@ -7,6 +7,7 @@
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/LineControl.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/controls/PipLabel.h"
 #include "ui/controls/ShapeControl.h"
 #include "ui/elements/FontFaces.h"
 #include "ui/elements/QtColour.h"
@@ -43,7 +44,8 @@ QString shownText(const ElementRecord &e, const char *textContext)
 
 QLabel *makeLabel(const ElementRecord &e, const char *textContext, QWidget *parent)
 {
-    auto *label = new QLabel(shownText(e, textContext), parent);
+    auto *label = e.countsInPips ? new PipLabel(shownText(e, textContext), parent)
+                                 : new QLabel(shownText(e, textContext), parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(makeFont(e.font));
     label->setAlignment(alignmentOf(e.align));

@@ -70,6 +70,7 @@ struct ElementRecord {
     bool rounded = false; // shapes
     FontChoice font{};
     TextAlign align = TextAlign::Left;
+    bool countsInPips = false; // labels: made as a PipLabel, which can show a count besides its text
     // In English; shown in the player's language where the window's
     // catalogue context has it. `%1` in a text that shows the version.
     std::string_view text{};

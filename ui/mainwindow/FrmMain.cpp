@@ -8,11 +8,14 @@
 #include "ui/about/FrmAbout.h"
 #include "ui/controls/AccessibleRoles.h"
 #include "ui/controls/FocusRingButton.h"
+#include "ui/controls/ImageControl.h"
 #include "ui/controls/NoticeWidget.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/controls/PipLabel.h"
 #include "ui/controls/PixelRatioChange.h"
 #include "ui/elements/ElementFactory.h"
 #include "ui/elements/FixedPalette.h"
+#include "ui/elements/HighContrast.h"
 #include "ui/elements/QtColour.h"
 #include "ui/hand/BetSpreadDisplay.h"
 #include "ui/mainwindow/AccessibleTexts.h"
@@ -27,6 +30,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -55,6 +59,27 @@ struct MenuCommand {
     std::string_view shortcut{}; // empty: none
     void (FrmMain::*handler)() = nullptr;
 };
+
+// What the high-contrast look recolours besides the indicators and the arrows:
+// the blue client area turns black, and the logo's two labels get a black fill
+// of their own, since no text colour keeps 4.5:1 against every stripe of the
+// flag beneath them.
+// clang-format off
+constexpr auto MainHighContrast = std::to_array<HighContrastColours>({
+    {.name = "client", .fill = highcontrast::Background},
+    {.name = "Label7", .fill = highcontrast::Background},
+    {.name = "Label13", .text = highcontrast::Text, .fill = highcontrast::Background},
+});
+// clang-format on
+
+// A picture in one colour wherever it is not transparent.
+QPixmap inked(QPixmap picture, const QColor &ink)
+{
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), picture.size()), ink);
+    return picture;
+}
 
 } // namespace
 
@@ -93,6 +118,7 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     buildElements(m_client);
     m_notice = new NoticeWidget(m_client);
     buildMenus();
+    m_contrast = std::make_unique<ContrastSwitch>(m_client, MainHighContrast);
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { noteFocus(now); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -119,7 +145,9 @@ void FrmMain::buildElements(QWidget *client)
     for (std::size_t i = 0; i < m_symbolSources.size(); ++i)
         m_symbolSources[i] = built[handle::SymbolSources[i]];
     for (std::size_t i = 0; i < m_indicators.size(); ++i) {
-        m_indicators[i] = built[handle::Indicators[i]];
+        m_indicators[i] = qobject_cast<PipLabel *>(built[handle::Indicators[i]]);
+        if (m_indicators[i] == nullptr)
+            qFatal("the payline indicators are made to count in pips");
         m_paylineNames[i] = m_indicators[i]->accessibleName();
         m_indicators[i]->setAccessibleName(indicatorName(m_paylineNames[i], 0));
     }
@@ -129,6 +157,8 @@ void FrmMain::buildElements(QWidget *client)
         *display = {label, label->accessibleName()};
         label->setAccessibleName(displayName(display->caption, label->text()));
     }
+    for (std::size_t i = 0; i < m_arrows.size(); ++i)
+        m_arrows[i] = built[handle::Arrows[i]];
     m_winningsCaption = built[handle::WinningsCaption];
     m_bet1 = built[handle::Bet1Button];
     m_betMax = built[handle::BetMaxButton];
@@ -297,6 +327,7 @@ void FrmMain::showAbout()
     // after its close box a new one opens at its first place.
     if (!m_about) {
         m_about = new FrmAbout(m_artwork, this);
+        m_about->setHighContrast(m_highContrast);
         connect(m_about, &FrmAbout::left, this, &FrmMain::returnFromAbout);
     }
     if (!m_about->isVisible())
@@ -403,12 +434,59 @@ void FrmMain::setWinningsVisible(bool visible)
 
 void FrmMain::colourIndicator(int payline, std::int16_t lineBet)
 {
-    QLabel *indicator = m_indicators[static_cast<std::size_t>(payline - 1)];
+    const auto index = static_cast<std::size_t>(payline - 1);
+    m_lineBetsShown[index] = lineBet;
+    paintIndicator(index);
+    setNameIfChanged(m_indicators[index], indicatorName(m_paylineNames[index], lineBet));
+    m_indicators[index]->repaint();
+}
+
+void FrmMain::paintIndicator(std::size_t index)
+{
+    PipLabel *indicator = m_indicators[index];
+    const std::optional<std::int16_t> lineBet = m_lineBetsShown[index];
+    // Until its first stake an indicator has the design's start colour, which
+    // for paylines 5 to 8 is the window's white, the colour of a line bet of
+    // 1; in high contrast every indicator shows what it means, no stake.
+    Rgb colour = MainWindowElements[handle::Indicators[index].index].background;
+    if (lineBet || m_highContrast)
+        colour = LineBetColour(lineBet.value_or(0));
     QPalette palette = indicator->palette();
-    palette.setColor(QPalette::Window, toQColor(LineBetColour(lineBet)));
+    palette.setColor(QPalette::Window, toQColor(colour));
     indicator->setPalette(palette);
-    setNameIfChanged(indicator, indicatorName(m_paylineNames[static_cast<std::size_t>(payline - 1)], lineBet));
-    indicator->repaint();
+    indicator->setPips(m_highContrast ? lineBet.value_or(0) : 0);
+}
+
+void FrmMain::setHighContrast(bool on)
+{
+    if (m_spinSequence.isPlaying()) {
+        m_lookAfterHand = on;
+        return;
+    }
+    m_lookAfterHand.reset();
+    if (on != m_highContrast)
+        applyLook(on);
+}
+
+void FrmMain::applyLook(bool highContrast)
+{
+    m_highContrast = highContrast;
+    m_contrast->apply(highContrast);
+    for (std::size_t i = 0; i < m_arrows.size(); ++i) {
+        ImageControl *arrow = m_arrows[i];
+        const Picture picture = MainWindowElements[handle::Arrows[i].index].picture;
+        arrow->setPicture([this, picture, highContrast](QSize size, qreal ratio) {
+            const QPixmap drawn = m_artwork.stretched(picture, size, ratio);
+            return highContrast ? inked(drawn, toQColor(highcontrast::Arrow)) : drawn;
+        });
+        arrow->update();
+    }
+    for (std::size_t i = 0; i < m_indicators.size(); ++i) {
+        paintIndicator(i);
+        m_indicators[i]->update();
+    }
+    if (m_about)
+        m_about->setHighContrast(highContrast);
 }
 
 void FrmMain::showSymbol(int cell, SymbolId symbol)
@@ -429,6 +507,8 @@ void FrmMain::cellAtRest(int cell, SymbolId symbol)
 
 void FrmMain::handEnded(std::int16_t payout)
 {
+    if (const auto look = std::exchange(m_lookAfterHand, std::nullopt); look && *look != m_highContrast)
+        applyLook(*look);
     restoreButtonFocus();
     if (!std::exchange(m_handToldEarly, false))
         m_notice->announce(handResultNotice(payout, m_game.state.TotCred));

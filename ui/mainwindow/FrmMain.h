@@ -18,6 +18,8 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -27,9 +29,12 @@ class QPushButton;
 namespace reelmark {
 
 class FocusRingButton;
+class ContrastSwitch;
 class FrmAbout;
+class ImageControl;
 class NoticeWidget;
 class PictureBox;
+class PipLabel;
 
 // The game's main window: the grid, the pay table, the indicators, the
 // displays, the buttons and the menu bar. It owns the one Game for the life of
@@ -53,6 +58,14 @@ public:
     // The About window while it is shown or hidden; null when none is open.
     QWidget *aboutWindow() const;
 
+    // Both windows in the high-contrast look, or in the design's. Asked for
+    // during a hand, the change waits for the hand's end: the hand draws
+    // frame by frame and turns the event loop while its win sound plays, and
+    // a window that changed colours halfway would show both looks in one hand.
+    void setHighContrast(bool on);
+    // The look shown now.
+    bool highContrast() const { return m_highContrast; }
+
     void showCredits(std::int16_t credits) override;
     void showBet(std::int16_t bet) override;
     void showSpinCount(std::int16_t spins) override;
@@ -72,6 +85,8 @@ protected:
 
 private:
     void drawSymbolsAtTheScreensRatio();
+    void applyLook(bool highContrast);
+    void paintIndicator(std::size_t index);
     void buildElements(QWidget *client);
     void buildMenus();
     void startUp();
@@ -125,7 +140,10 @@ private:
     QWidget *m_client = nullptr;
     std::array<PictureBox *, 9> m_cells{};
     std::array<PictureBox *, SymbolCount> m_symbolSources{};
-    std::array<QLabel *, PaylineCount> m_indicators{};
+    std::array<PipLabel *, PaylineCount> m_indicators{};
+    // The line bet each indicator shows; none while it keeps its colour from the start.
+    std::array<std::optional<std::int16_t>, PaylineCount> m_lineBetsShown{};
+    std::array<ImageControl *, 2> m_arrows{};
     // What names cells and indicators besides their symbol or stake: "Cell 7, top left", "Payline 1, middle row".
     std::array<QString, 9> m_cellPlaces;
     std::array<QString, PaylineCount> m_paylineNames;
@@ -146,6 +164,11 @@ private:
     QPointer<QWidget> m_lastFocus;
     QMetaObject::Connection m_focusWatch;
     QPointer<QWidget> m_focusBeforeAbout;
+
+    bool m_highContrast = false;
+    // A look asked for during a hand, for its end.
+    std::optional<bool> m_lookAfterHand;
+    std::unique_ptr<ContrastSwitch> m_contrast;
 
     QtInputBlocker m_inputBlocker;
     SpinSequence m_spinSequence;

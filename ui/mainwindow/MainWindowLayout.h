@@ -121,6 +121,7 @@ constexpr ElementRecord indicator(std::string_view name, Point place, std::strin
             .edge = Edge::Single,
             .font = SansIndicator,
             .align = TextAlign::Centre,
+            .countsInPips = true,
             .text = caption,
             .accessibleName = accessibleName};
 }
@@ -352,6 +353,8 @@ namespace handle {
 inline constexpr auto Cells = mainElements<ElementKind::PictureBox>(CellNames);
 inline constexpr auto SymbolSources = mainElements<ElementKind::PictureBox>(SymbolSourceNames);
 inline constexpr auto Indicators = mainElements<ElementKind::Label>(IndicatorNames);
+// The arrows from the diagonals' indicators to the grid.
+inline constexpr auto Arrows = mainElements<ElementKind::Image>(std::to_array<std::string_view>({"Image2", "Image3"}));
 inline constexpr auto CreditsDisplay = mainElement<ElementKind::Label>("LblTotCred");
 inline constexpr auto BetDisplay = mainElement<ElementKind::Label>("lblcrebet");
 inline constexpr auto SpinsDisplay = mainElement<ElementKind::Label>("lblcount");
