@@ -25,6 +25,8 @@ public:
     // The indicator of payline 1 to 8 takes the colour of its line bet of 0 to 4.
     virtual void colourIndicator(int payline, std::int16_t lineBet) = 0;
     virtual void showSymbol(int cell, SymbolId symbol) = 0; // cell 1 to 9 takes the picture of Img<symbol>
+    // Cell 1 to 9 shows no symbol, as before the first hand.
+    virtual void blankCell(int cell) = 0;
     virtual void setButton(GameButton button, bool enabled) = 0;
 
     // Cell 1 to 9 has come to rest on its final symbol (it already shows it).

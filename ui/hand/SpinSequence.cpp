@@ -75,6 +75,10 @@ void SpinSequence::playHand()
     if (m_playing)
         return;
     const PlayingFlag playing(m_playing);
+    // Taken before anything that turns the event loop (the load's message
+    // box, the win sound), so that a setting changed meanwhile waits for the
+    // next hand.
+    const bool stillCells = m_reducedMotion;
     Game &game = m_with.game;
     GameDisplay &display = m_with.display;
 
@@ -89,7 +93,7 @@ void SpinSequence::playHand()
     if (stakeTakenAgain)
         showStakeTakenAgain();
 
-    const CellSymbols finals = animate();
+    const CellSymbols finals = animate(stillCells);
     const std::int16_t payout = EvaluatePayout(finals, game.lineBets());
     game.FinishSpin(payout);
 
@@ -129,7 +133,11 @@ void SpinSequence::showStakeTakenAgain()
     showCredits();
 }
 
-CellSymbols SpinSequence::animate()
+// With still cells the animation draws and waits all the same, so the
+// random sequence, and with it the result, and the hand's pace stay; only the
+// pictures of the moving cells are left out, after one blank in frame 1,
+// where their first flashing picture would have come.
+CellSymbols SpinSequence::animate(bool stillCells)
 {
     CellSymbols finals{};
     CellSymbols flashing{};
@@ -151,7 +159,10 @@ CellSymbols SpinSequence::animate()
             for (int cell = phase; cell <= CellCount; ++cell) {
                 if (showsCreditsBefore(phase, cell))
                     showCredits();
-                m_with.display.showSymbol(cell, flashing[cellIndex(cell)]);
+                if (!stillCells)
+                    m_with.display.showSymbol(cell, flashing[cellIndex(cell)]);
+                else if (frame == 1)
+                    m_with.display.blankCell(cell);
             }
         }
 

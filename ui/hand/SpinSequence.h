@@ -48,6 +48,13 @@ public:
     // sound) does nothing.
     void playHand();
 
+    // Fewer animations, as the desktop may ask: every cell in motion shows no
+    // symbol from the hand's first frame until it comes to rest, instead of a
+    // new one in every frame. The draws, the pauses, the order in which the
+    // cells stop, the sound and the result stay as they are. A hand plays to
+    // its end as it began; a change applies from the next hand.
+    void setReducedMotion(bool reduced) { m_reducedMotion = reduced; }
+
     bool isPlaying() const { return m_playing; }
     // The payout of the hand whose win sound plays, the one time the window
     // takes commands inside a hand; none at any other time. The hand has been
@@ -56,7 +63,7 @@ public:
 
 private:
     void showStakeTakenAgain();
-    CellSymbols animate();
+    CellSymbols animate(bool stillCells);
     void showCredits();
     void setButtons(bool spin, bool bet1, bool betMax);
 
@@ -65,6 +72,7 @@ private:
     std::string m_winSoundPath;
     SpinPauses m_pauses;
     bool m_playing = false;
+    bool m_reducedMotion = false;
     std::optional<std::int16_t> m_payoutSounding;
 };
 

@@ -214,6 +214,11 @@ void FrmMain::startUp()
     setWinningsVisible(false);
 }
 
+void FrmMain::setReducedMotion(bool reduced)
+{
+    m_spinSequence.setReducedMotion(reduced);
+}
+
 void FrmMain::onBet1Clicked()
 {
     if (!m_game.PlaceBetOne()) {
@@ -495,6 +500,14 @@ void FrmMain::showSymbol(int cell, SymbolId symbol)
     const PictureBox *source = m_symbolSources[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
     box->setPicture(source->picture());
     // Named when it comes to rest (cellAtRest): assistive tools hear the outcome, not each frame.
+    box->repaint();
+}
+
+void FrmMain::blankCell(int cell)
+{
+    PictureBox *box = m_cells[static_cast<std::size_t>(cell - 1)];
+    box->setPicture(QPixmap());
+    // Its name keeps the last symbol until it rests, as in a moving hand.
     box->repaint();
 }
 

@@ -55,6 +55,10 @@ public:
 
     const Game &game() const { return m_game; }
 
+    // The desktop asks for fewer animations (or no longer does): the spinning
+    // cells stay blank until they come to rest, from the next hand on.
+    void setReducedMotion(bool reduced);
+
     // The About window while it is shown or hidden; null when none is open.
     QWidget *aboutWindow() const;
 
@@ -73,6 +77,7 @@ public:
     void setWinningsVisible(bool visible) override;
     void colourIndicator(int payline, std::int16_t lineBet) override;
     void showSymbol(int cell, SymbolId symbol) override;
+    void blankCell(int cell) override;
     void setButton(GameButton button, bool enabled) override;
     void cellAtRest(int cell, SymbolId symbol) override;
     void handEnded(std::int16_t payout) override;

@@ -65,6 +65,14 @@ void RecordingDisplay::showSymbol(int cell, SymbolId symbol)
         onSymbol(cell);
 }
 
+void RecordingDisplay::blankCell(int cell)
+{
+    cells.at(static_cast<std::size_t>(cell - 1)) = 0;
+    m_record("display.cell " + std::to_string(cell) + " blank");
+    if (onSymbol)
+        onSymbol(cell);
+}
+
 void RecordingDisplay::setButton(GameButton button, bool enabled)
 {
     buttons[button] = enabled;

@@ -20,7 +20,7 @@ namespace reelmark::test {
 // The main window's displays as plain state. Every painted change is logged:
 // "display.credits 168", "display.bet 5", "display.spins 1",
 // "display.winnings 16", "display.winningsVisible yes|no",
-// "display.indicator 4 #FFFFFF", "display.cell 3 Bell",
+// "display.indicator 4 #FFFFFF", "display.cell 3 Bell", "display.cell 3 blank",
 // "display.button Spin on|off".
 class RecordingDisplay final : public GameDisplay {
 public:
@@ -37,6 +37,7 @@ public:
     void setWinningsVisible(bool visible) override;
     void colourIndicator(int payline, std::int16_t lineBet) override;
     void showSymbol(int cell, SymbolId symbol) override;
+    void blankCell(int cell) override;
     void setButton(GameButton button, bool enabled) override;
     void cellAtRest(int cell, SymbolId symbol) override;
     void handEnded(std::int16_t payout) override;

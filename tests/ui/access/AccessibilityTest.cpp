@@ -6,6 +6,7 @@
 // names, one notice per hand, bet and New Game, how many events a hand sends,
 // and where the focus is after a hand, a bet and the About window.
 
+#include "FrmMainTestPeer.h"
 #include "NoticesSaid.h"
 #include "WindowWithFakes.h"
 
@@ -72,6 +73,14 @@ struct Fixture : WindowWithFakes {
     QPushButton *button(const char *name) const { return element<QPushButton>(name); }
     QWidget *notice() const { return element("notice"); }
 
+    // The button pressed by its accessible action, as a screen reader or a
+    // switch device presses it: the focus stays where it was.
+    void pressByAction(const char *name) const
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button(name));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
     // The button pressed by the keyboard, as a player without a mouse does.
     void press(const char *name) const
     {
@@ -107,6 +116,8 @@ private slots:
     void namesChangeWhenACellComesToRestNotFrameByFrame();
     void theFocusStaysOnSpinThroughAHandWithoutMoving();
     void theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled();
+    void aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1_data();
+    void aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1();
     void aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButton();
     void leavingTheAboutWindowGivesTheFocusBackToTheMainWindow_data();
     void leavingTheAboutWindowGivesTheFocusBackToTheMainWindow();
@@ -341,6 +352,47 @@ void AccessibilityTest::theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabl
     QTest::keyClick(f.button("BtnSpin"), Qt::Key_Space);
     QVERIFY(!f.button("BtnSpin")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f.button("BtnBet1"));
+}
+
+void AccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<int>("creditsAfter");
+    QTest::addColumn<int>("spinsAfter");
+    // 64 credits and a last stake of 32: Spin takes it again, the hand pays
+    // nothing, and at exactly 32 credits "Bet Max" stays off.
+    QTest::newRow("a hand by Spin leaves 32 credits") << "BtnSpin" << 32 << 2;
+    // Any stake but the first of a hand turns "Bet Max" off.
+    QTest::newRow("a stake by Bet 1") << "BtnBet1" << 63 << 1;
+}
+
+// With both "Spin" and "Bet 1" enabled only the order of the two decides:
+// "Spin" first.
+void AccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1()
+{
+    QFETCH(QString, pressed);
+    QFETCH(int, creditsAfter);
+    QFETCH(int, spinsAfter);
+    Fixture f({NothingInLine, NothingInLine});
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    FrmMainTestPeer::game(f.window).state.TotCred = 96;
+    f.press("BtnBetMax");
+    QTest::keyClick(f.button("BtnSpin"), Qt::Key_Space);
+    QCOMPARE(f.window.game().state.TotCred, 64);
+    for (const char *name : {"BtnSpin", "BtnBet1", "BtnBetMax"})
+        QVERIFY2(f.button(name)->isEnabled(), name);
+
+    f.button("BtnBetMax")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f.button("BtnBetMax"));
+    f.pressByAction(qPrintable(pressed));
+
+    // The action clicks after a moment, from the event loop.
+    QTRY_COMPARE(f.window.game().state.TotCred, creditsAfter);
+    QCOMPARE(f.window.game().state.SpinCount, spinsAfter);
+    QVERIFY(!f.button("BtnBetMax")->isEnabled());
+    QVERIFY(f.button("BtnSpin")->isEnabled());
+    QVERIFY(f.button("BtnBet1")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f.button("BtnSpin"));
 }
 
 void AccessibilityTest::aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButton()

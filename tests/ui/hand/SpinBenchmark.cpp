@@ -166,6 +166,7 @@ void BM_HandOnTheWindowWithZeroPauses(benchmark::State &state)
     // Fake time: every pause is over at once, so hands run at the speed of painting.
     FakeClock clock;
     WindowTable table(clock);
+    table.window.setReducedMotion(state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         table.betMax();
@@ -173,17 +174,25 @@ void BM_HandOnTheWindowWithZeroPauses(benchmark::State &state)
         table.spin();
     }
 }
-BENCHMARK(BM_HandOnTheWindowWithZeroPauses)->Unit(benchmark::kMillisecond);
+// Argument 1: the desktop asks for fewer animations.
+BENCHMARK(BM_HandOnTheWindowWithZeroPauses)->ArgName("reduced_motion")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_HandOnTheWindowWithRealPauses(benchmark::State &state)
 {
     TimingClock clock;
     WindowTable table(clock);
+    table.window.setReducedMotion(state.range(0) != 0);
     measurePacedHands(
         state, clock, [&] { table.betMax(); }, [&] { table.spin(); });
 }
 
-BENCHMARK(BM_HandOnTheWindowWithRealPauses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_HandOnTheWindowWithRealPauses)
+    ->ArgName("reduced_motion")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace
 } // namespace reelmark

@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -267,6 +269,45 @@ std::vector<double> clockTimes(const CallLog &log, FakeClock::TimePoint start)
     return times;
 }
 
+// The log without the cells' pictures: everything else the hand does, in order.
+CallLog withoutPictures(const CallLog &log)
+{
+    CallLog rest;
+    std::ranges::copy_if(log, std::back_inserter(rest),
+                         [](const std::string &entry) { return operationOf(entry) != "display.cell"; });
+    return rest;
+}
+
+// Where in the hand a cell came to rest: after how many draws and frame
+// pauses (the pause of a stake taken again comes before the first draw).
+struct RestPoint {
+    int cell;
+    SymbolId symbol;
+    std::size_t drawsBefore;
+    std::size_t pausesBefore;
+    bool operator==(const RestPoint &) const = default;
+};
+
+std::vector<RestPoint> restPoints(const Table &table)
+{
+    std::vector<RestPoint> points;
+    const auto firstDraw = static_cast<std::ptrdiff_t>(indexOf(table.log, "random.draw"));
+    for (const RecordingDisplay::CellRest &rest : table.display.cellsAtRest) {
+        const CallLog animation(table.log.begin() + firstDraw,
+                                table.log.begin() + static_cast<std::ptrdiff_t>(rest.logSize));
+        points.push_back(
+            {rest.cell, rest.symbol, countOf(animation, "random.draw"), countOf(animation, "clock.sleep")});
+    }
+    return points;
+}
+
+// The pictures one hand gives its cells: a new one in every frame, or, with
+// the cells still, one blank each and then each final symbol.
+std::size_t picturesPerHand(bool stillCells)
+{
+    return stillCells ? std::size_t{2 * CellCount} : std::size_t{DrawsPerHand};
+}
+
 } // namespace
 } // namespace reelmark::test
 
@@ -298,6 +339,12 @@ private slots:
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp_data();
     void framesEndOnDeadlinesSoLateWakingDoesNotAddUp();
     void aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenthsFirst();
+    void reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult_data();
+    void reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult();
+    void reducedMotionShowsEachSpinningCellBlankOnceUntilItRests_data();
+    void reducedMotionShowsEachSpinningCellBlankOnceUntilItRests();
+    void aChangedMotionSettingWaitsForTheNextHand_data();
+    void aChangedMotionSettingWaitsForTheNextHand();
 };
 
 void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder_data()
@@ -731,6 +778,130 @@ void SpinSequenceTest::aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourT
     const double shownFor = times[indexOf(log, "display.cell")] - times[drop];
     QVERIFY2(repeatPause.holds(shownFor),
              qPrintable(QStringLiteral("the grid moved %1 s after the credits dropped").arg(shownFor)));
+}
+
+void SpinSequenceTest::reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult_data()
+{
+    QTest::addColumn<HandCase>("handCase");
+    QTest::addColumn<int>("payout");
+    QTest::newRow("after Bet Max, pays nothing") << HandCase::AfterBetMaxLosing << 0;
+    QTest::newRow("after Bet Max, wins") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
+    QTest::newRow("Spin alone takes the stake again") << HandCase::StakeTakenAgain << 0;
+    QTest::newRow("win sound missing") << HandCase::SoundMissing << 2 * MaxLineBet;
+}
+
+// The same draws on both tables: the hand with still cells must do all that
+// the moving one does, pictures of the moving cells aside.
+void SpinSequenceTest::reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult()
+{
+    QFETCH(HandCase, handCase);
+    QFETCH(int, payout);
+    Table moving;
+    Table still;
+    still.sequence.setReducedMotion(true);
+    prepare(moving, handCase);
+    prepare(still, handCase);
+
+    moving.sequence.playHand();
+    still.sequence.playHand();
+
+    QCOMPARE(countOf(still.log, "random.draw"), std::size_t{DrawsPerHand});
+    QCOMPARE(countOf(tail(still.log, indexOf(still.log, "random.draw")), "clock.sleep"), std::size_t{FramesPerHand});
+    compareEntries(withoutPictures(still.log), withoutPictures(moving.log));
+
+    const std::vector<RestPoint> stops = restPoints(still);
+    QCOMPARE(stops, restPoints(moving));
+    QCOMPARE(stops.size(), std::size_t{CellCount});
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const RestPoint &stop = stops[static_cast<std::size_t>(cell - 1)];
+        QCOMPARE(stop.cell, cell);
+        QCOMPARE(stop.drawsBefore, static_cast<std::size_t>(finalDrawOf(cell) + 1));
+        QCOMPARE(stop.pausesBefore, static_cast<std::size_t>(FramesPerPhase * cell));
+    }
+    QCOMPARE(still.display.cells, numbersOf(still.finals));
+    QCOMPARE(still.display.handEnds.size(), std::size_t{1});
+    QCOMPARE(still.display.handEnds.front().payout, payout);
+    QCOMPARE(still.game.state.TotCred, moving.game.state.TotCred);
+}
+
+void SpinSequenceTest::reducedMotionShowsEachSpinningCellBlankOnceUntilItRests_data()
+{
+    QTest::addColumn<HandCase>("handCase");
+    QTest::newRow("first hand, after Bet Max") << HandCase::AfterBetMaxLosing;
+    QTest::newRow("a later hand, the grid full: Spin alone") << HandCase::StakeTakenAgain;
+}
+
+void SpinSequenceTest::reducedMotionShowsEachSpinningCellBlankOnceUntilItRests()
+{
+    QFETCH(HandCase, handCase);
+    Table table;
+    table.sequence.setReducedMotion(true);
+    prepare(table, handCase);
+
+    table.sequence.playHand();
+
+    const CallLog &log = table.log;
+    // As with moving cells, the grid changes first after one frame's pause.
+    QVERIFY(indexOf(log, "clock.sleep") < indexOf(log, "display.cell"));
+    QCOMPARE(table.display.cellsAtRest.size(), std::size_t{CellCount});
+    for (const RecordingDisplay::CellRest &rest : table.display.cellsAtRest) {
+        const std::string cell = "display.cell " + std::to_string(rest.cell) + " ";
+        CallLog changes;
+        for (std::size_t i = 0; i < rest.logSize; ++i) {
+            if (log[i].starts_with(cell))
+                changes.push_back(log[i]);
+        }
+        compareEntries(changes, {cell + "blank", cell + symbolWord(table.finals, rest.cell)});
+        if (QTest::currentTestFailed())
+            return;
+        // Blank from the first frame, before the first cell rests.
+        const auto blank = std::ranges::find(log, cell + "blank");
+        QVERIFY(blank - log.begin() < static_cast<std::ptrdiff_t>(table.display.cellsAtRest.front().logSize));
+    }
+    QCOMPARE(countOf(log, "display.cell"), picturesPerHand(true));
+    QCOMPARE(table.display.cells, numbersOf(table.finals));
+}
+
+void SpinSequenceTest::aChangedMotionSettingWaitsForTheNextHand_data()
+{
+    QTest::addColumn<bool>("stillBefore");
+    QTest::addColumn<bool>("stillAfter");
+    QTest::addColumn<bool>("duringTheSound");
+    QTest::newRow("asked for in the middle of the animation") << false << true << false;
+    QTest::newRow("no longer asked for in the middle of the animation") << true << false << false;
+    QTest::newRow("asked for while the win sound plays") << false << true << true;
+    QTest::newRow("no longer asked for while the win sound plays") << true << false << true;
+}
+
+// Events reach the window only during the win sound, or a load's message
+// box; a setting read then must not change the hand that holds the thread.
+void SpinSequenceTest::aChangedMotionSettingWaitsForTheNextHand()
+{
+    QFETCH(bool, stillBefore);
+    QFETCH(bool, stillAfter);
+    QFETCH(bool, duringTheSound);
+    Table table;
+    table.sequence.setReducedMotion(stillBefore);
+    if (duringTheSound) {
+        table.finals = CherryGrid;
+        table.sound.duringPlay = [&] { table.sequence.setReducedMotion(stillAfter); };
+    } else {
+        table.clock.duringSleep = [&](int pause) {
+            if (pause == 60)
+                table.sequence.setReducedMotion(stillAfter);
+        };
+    }
+    table.game.PlaceBetMax();
+    table.sequence.playHand();
+    QCOMPARE(countOf(table.log, "display.cell"), picturesPerHand(stillBefore));
+    QCOMPARE(countOf(table.log, "sound.play"), duringTheSound ? 1u : 0u);
+
+    table.sound.duringPlay = nullptr;
+    table.clock.duringSleep = nullptr;
+    table.log.clear();
+    table.game.PlaceBetMax();
+    table.sequence.playHand();
+    QCOMPARE(countOf(table.log, "display.cell"), picturesPerHand(stillAfter));
 }
 
 } // namespace reelmark::test

@@ -71,6 +71,14 @@ struct HandWindow : WindowWithFakes {
         return image != nullptr ? image->copy() : QImage();
     }
 
+    // A widget as the screen shows it.
+    QImage shownOf(const QImage &screen, QWidget *widget) const
+    {
+        const qreal ratio = screen.devicePixelRatio();
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)) * ratio, widget->size() * ratio);
+        return screen.copy(place).convertToFormat(QImage::Format_RGB32);
+    }
+
     // Whether the screen shows a widget as it now stands.
     bool onScreenAsItStands(const QImage &screen, QWidget *widget) const
     {
@@ -164,6 +172,7 @@ private slots:
     void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd();
     void aboutDuringTheWinSoundOpensTheAboutWindow();
     void quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere();
+    void withReducedMotionTheScreenShowsEachSpinningCellBlankUntilItRests();
 };
 
 void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
@@ -367,6 +376,54 @@ void WindowHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
     QCOMPARE(w.deviceLog.back(), std::string("device.close"));
     QVERIFY(!w.anyButtonEnabled());
     QVERIFY(!w.window.isVisible());
+}
+
+// Read from the screen in every frame's pause of a hand that starts on a full
+// grid: a cell that has not yet come to rest (cell k rests after phase k's 15
+// pauses) shows the last hand's symbol until the first frame's pictures, and
+// then the empty cell of a fresh game.
+void WindowHandTest::withReducedMotionTheScreenShowsEachSpinningCellBlankUntilItRests()
+{
+    HandWindow w(noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const std::vector<QWidget *> cells = w.cells();
+    std::vector<QImage> blank;
+    for (QWidget *cell : cells)
+        blank.push_back(w.shownOf(w.onScreen(), cell));
+    w.window.setReducedMotion(true);
+    w.click("BtnBetMax");
+    w.click("BtnSpin");
+    w.click("BtnBetMax");
+    std::vector<QImage> lastHand;
+    for (QWidget *cell : cells) {
+        lastHand.push_back(w.shownOf(w.onScreen(), cell));
+        QVERIFY(lastHand.back() != blank[lastHand.size() - 1]);
+    }
+
+    QStringList wrong;
+    int pauses = 0;
+    // The fake clock counts the first hand's pauses too.
+    const auto firstHandPauses = static_cast<int>(w.clock.deadlines.size());
+    w.clock.duringSleep = [&](int sleep) {
+        const int pause = sleep - firstHandPauses;
+        pauses = pause;
+        const QImage screen = w.onScreen();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int cell = static_cast<int>(i) + 1;
+            if (pause > 15 * cell)
+                continue;
+            const QImage &expected = pause == 1 ? lastHand[i] : blank[i];
+            if (w.shownOf(screen, cells[i]) != expected)
+                wrong << QStringLiteral("cell %1 in pause %2").arg(cell).arg(pause);
+        }
+    };
+    w.click("BtnSpin");
+
+    QCOMPARE(pauses, 135);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    QCOMPARE(w.window.game().state.SpinCount, 2);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        QVERIFY(w.shownOf(w.onScreen(), cells[i]) != blank[i]);
 }
 
 } // namespace reelmark::test
