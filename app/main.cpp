@@ -42,11 +42,12 @@ int main(int argc, char *argv[])
     reelmark::WavePlayer winSound(files, device, messages, events, soundLog);
     reelmark::SteadyHandClock handClock;
     reelmark::FrmMain window(random, winSound, messages, handClock, reelmark::WinSoundPath());
-    window.setHighContrast(forceHighContrast || desktop.preferences().highContrast);
-    QObject::connect(&desktop, &reelmark::DesktopSettingsReader::changed, &window,
-                     [&window, forceHighContrast](reelmark::DesktopPreferences preferences) {
-                         window.setHighContrast(forceHighContrast || preferences.highContrast);
-                     });
+    const auto follow = [&window, forceHighContrast](reelmark::DesktopPreferences preferences) {
+        window.setHighContrast(forceHighContrast || preferences.highContrast);
+        window.setReducedMotion(preferences.reducedMotion);
+    };
+    follow(desktop.preferences());
+    QObject::connect(&desktop, &reelmark::DesktopSettingsReader::changed, &window, follow);
     window.show();
     return QApplication::exec();
 }
