@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Brings the gettext catalogues in CATALOGUES up to date with the texts of the
-# desktop entry DESKTOP and the metainfo METAINFO: gathers them into a
-# template with xgettext, then merges it into <language>.po for each of
-# LANGUAGES (|-separated). With WORK, the catalogues are copied there first and
-# the copies updated, the tree's left alone.
+# desktop entry DESKTOP and the metainfo METAINFO: gathers them into the
+# template reelmark-desktop.pot with xgettext, then merges it into
+# <language>.po for each of LANGUAGES (|-separated). The game's name is no
+# text to translate: the entry's Name is left out, and the metainfo marks its
+# own translate="no". With WORK, the template and the catalogues are written
+# there, the tree's left alone.
 #   cmake -DXGETTEXT=... -DMSGMERGE=... -DDESKTOP=... -DMETAINFO=... -DCATALOGUES=<folder>
 #         -DLANGUAGES=de|es|fr [-DWORK=<folder>] -P update_po.cmake
 string(REPLACE "|" ";" languages "${LANGUAGES}")
@@ -22,8 +24,10 @@ set(template "${folder}/reelmark-desktop.pot")
 get_filename_component(source_dir "${DESKTOP}" DIRECTORY)
 get_filename_component(desktop_name "${DESKTOP}" NAME)
 get_filename_component(metainfo_name "${METAINFO}" NAME)
-# xgettext knows both kinds of file by their names (a trailing .in aside).
-execute_process(COMMAND "${XGETTEXT}" --package-name=reelmark -o "${template}" "${desktop_name}" "${metainfo_name}"
+# xgettext knows both kinds of file by their names (a trailing .in aside); of
+# the entry's keys, only these three are translated.
+execute_process(COMMAND "${XGETTEXT}" --package-name=reelmark -k --keyword=GenericName --keyword=Comment
+  --keyword=Keywords -o "${template}" "${desktop_name}" "${metainfo_name}"
   WORKING_DIRECTORY "${source_dir}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "xgettext failed (${status})")
@@ -35,4 +39,3 @@ foreach(language IN LISTS languages)
     message(FATAL_ERROR "msgmerge failed on ${language}.po (${status})")
   endif()
 endforeach()
-file(REMOVE "${template}")

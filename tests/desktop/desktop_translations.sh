@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built desktop entry and metainfo carry the three translations the
-# freedesktop way, and the validators accept them as they are.
+# freedesktop way, the game's name in none of them, and the validators accept
+# them as they are.
 # Usage: desktop_translations.sh <the built .desktop> <the built .metainfo.xml>
 set -euo pipefail
 source "$(dirname "$0")/../rigs/script.sh"
@@ -14,7 +15,7 @@ has_line() {
   grep -qxF "$2" "$1" || fail "$(basename "$1") lacks the line: $2"
 }
 for line in \
-  "Name=Reelmark" "Name[de]=Reelmark" "Name[fr]=Reelmark" "Name[es]=Reelmark" \
+  "Name=Reelmark" \
   "GenericName=Slot Machine" "GenericName[de]=Spielautomat" "GenericName[fr]=Machine à sous" \
   "GenericName[es]=Máquina tragaperras" \
   "Comment[de]=Symbole drehen und Credits auf acht Gewinnlinien gewinnen" \
@@ -26,6 +27,10 @@ for line in \
   has_line "$desktop" "$line"
 done
 
+# The game's name is the same in every language: no translation of it at all.
+! grep -q '^Name\[' "$desktop" || fail "$(basename "$desktop") translates the game's name: $(grep '^Name\[' "$desktop")"
+! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
+
 has_element() {
   grep -qF "$2" "$1" || fail "$(basename "$1") lacks: $2"
 }
@@ -34,7 +39,8 @@ for element in \
   '<summary xml:lang="fr">Machine à sous à neuf cases et huit lignes de paiement</summary>' \
   '<summary xml:lang="es">Máquina tragaperras con nueve casillas y ocho líneas de pago</summary>' \
   '<p xml:lang="de">Die Credits sind nur Spielmarken:' \
-  '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu' \
+  '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu : le jeu' \
+  '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Usted empieza' \
   '<p xml:lang="es">Los créditos son solo fichas de juego'; do
   has_element "$metainfo" "$element"
 done

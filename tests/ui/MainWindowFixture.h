@@ -10,6 +10,7 @@
 #include "RecordingMessageSink.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/PlayerLanguage.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,6 +25,8 @@ namespace reelmark {
 
 // A main window with fakes for everything it talks to.
 struct MainWindowFixture {
+    // The game's English as a player gets it, with its plural forms ("1 credit").
+    PlayerLanguage english{{}, QStringLiteral(REELMARK_TRANSLATIONS_DIR)};
     CallLog log;
     FixedRandom random;
     FakeWinSound winSound{log};

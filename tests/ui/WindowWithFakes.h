@@ -10,6 +10,7 @@
 #include "RecordingMessageSink.h"
 
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/PlayerLanguage.h"
 
 #include <QLatin1String>
 #include <QWidget>
@@ -31,6 +32,8 @@ struct WindowWithFakes {
         window.activateWindow();
     }
 
+    // The game's English as a player gets it, with its plural forms ("1 credit").
+    PlayerLanguage english{{}, QStringLiteral(REELMARK_TRANSLATIONS_DIR)};
     CallLog log;
     ScriptedRandom random;
     FakeWinSound sound{log};

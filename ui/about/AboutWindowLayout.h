@@ -27,8 +27,10 @@ inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("frmAbout", "About
 // clang-format off
 inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRecord>({
     {.name = "imghelpFlag", .kind = ElementKind::Image, .box = {8, 8, 81, 89}, .picture = Picture::Flag,
+     //: How screen readers name the picture of a flag with stars and stripes at the About window's left.
      .accessibleName = QT_TRANSLATE_NOOP("frmAbout", "Flag")},
     {.name = "imghelpBell", .kind = ElementKind::Image, .box = {392, 8, 97, 96}, .picture = Picture::Bell,
+     //: How screen readers name the picture of a grey bell at the About window's right.
      .accessibleName = QT_TRANSLATE_NOOP("frmAbout", "Bell")},
     {.name = "lblTitle", .kind = ElementKind::Label, .box = {96, 32, 289, 25}, .foreground = Rgb::fromHex(0x0000FF),
      .font = {.face = FontFace::MsSansSerif, .pixelSize = 24, .italic = true, .underline = true},
@@ -37,6 +39,7 @@ inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRe
      .text = QT_TRANSLATE_NOOP("frmAbout", "Reelmark Version %1"), .showsVersion = true},
     {.name = "lblCredit", .kind = ElementKind::Label, .box = {96, 72, 289, 17}, .foreground = WindowTextColour,
      .font = {FontFace::MsSansSerif, 13}, .align = TextAlign::Centre,
+     //: The About window's credit line, under its heading; one line of at most 289 px.
      .text = QT_TRANSLATE_NOOP("frmAbout", "Made by the Reelmark team for Linux")},
     {.name = "btnReturn", .kind = ElementKind::Button, .box = {128, 224, 217, 25}, .font = {FontFace::MsSansSerif, 13},
      //: Button: closes the About window and goes back to the game.

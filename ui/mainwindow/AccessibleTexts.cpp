@@ -56,11 +56,8 @@ QString indicatorName(const QString &payline, std::int16_t lineBet)
     if (lineBet == 0)
         //: A payline indicator's stake as screen readers read it: none placed.
         return withValue(payline, QCoreApplication::translate("AccessibleTexts", "no stake"));
-    if (lineBet == 1)
-        //: A payline indicator's stake as screen readers read it: one credit.
-        return withValue(payline, QCoreApplication::translate("AccessibleTexts", "1 credit"));
-    //: A payline indicator's stake as screen readers read it: %1 credits, 2 to 4.
-    return withValue(payline, QCoreApplication::translate("AccessibleTexts", "%1 credits").arg(lineBet));
+    //: A payline indicator's stake as screen readers read it: %n credits, 1 to 4.
+    return withValue(payline, QCoreApplication::translate("AccessibleTexts", "%n credit(s)", nullptr, lineBet));
 }
 
 } // namespace reelmark

@@ -144,8 +144,12 @@ constexpr ElementRecord anyLabel(std::string_view name, Point place)
             .box = {place.x, place.y, 25, 25},
             .foreground = ButtonTextColour,
             .font = SansSmall,
-            //: Pay table: a cell where any symbol may stand. The box is narrow: 3 or 4 capitals.
-            .text = QT_TRANSLATE_NOOP("FrmMain", "ANY")};
+            //: Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most
+            //: ("ANY"): where no word fits, use an abbreviation or a sign a player reads as "any", and say so
+            //: here. Screen readers read the cell's full name instead ("Any symbol").
+            .text = QT_TRANSLATE_NOOP("FrmMain", "ANY"),
+            //: Pay table: how screen readers name a cell where any symbol may stand.
+            .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Any symbol")};
 }
 
 constexpr ElementRecord cell(std::string_view name, int cellNumber, std::string_view accessibleName)
@@ -187,23 +191,42 @@ inline constexpr auto MainWindowElements = [] {
         {.name = "Shape4", .kind = Shape, .box = GridSquare, .foreground = Cyan, .background = Black,
          .borderWidth = 2},
         {.name = "Image1", .kind = Image, .box = {8, 8, 153, 145}, .edge = Edge::Sunken, .picture = Picture::Flag,
+         //: How screen readers name the picture of a waving flag at the top left, with the game's name over it.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Reelmark logo")},
         {.name = "Image2", .kind = Image, .box = {216, 40, 17, 17}, .picture = Picture::ArrowDownRight,
+         //: How screen readers name the small arrow at the grid's top left corner, where diagonal payline 4 begins.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Payline 4 starts here")},
         {.name = "Image3", .kind = Image, .box = {216, 208, 17, 17}, .picture = Picture::ArrowUpRight,
+         //: How screen readers name the small arrow at the grid's bottom left corner, where diagonal payline 5 begins.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Payline 5 starts here")},
         {.name = "Shape3", .kind = Shape, .box = {424, 8, 161, 369}, .foreground = WindowTextColour,
          .background = White, .opaque = true, .borderWidth = 1, .rounded = true},
 
-        //: Payline indicators as screen readers name them; their stake follows.
-        indicator("lbl1", {184, 120}, "1", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 1, middle row")),
-        indicator("lbl2", {184, 168}, "2", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 2, bottom row")),
-        indicator("lbl3", {184, 72}, "3", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 3, top row")),
-        indicator("lbl4", {176, 16}, "4", LightGrey, QT_TRANSLATE_NOOP("FrmMain", "Payline 4, top left to bottom right")),
-        indicator("Lbl5", {176, 224}, "5", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 5, bottom left to top right")),
-        indicator("lbl6", {240, 24}, "6", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 6, left column")),
-        indicator("lbl7", {288, 24}, "7", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 7, centre column")),
-        indicator("lbl8", {336, 24}, "8", WindowBackgroundColour, QT_TRANSLATE_NOOP("FrmMain", "Payline 8, right column")),
+        indicator("lbl1", {184, 120}, "1", LightGrey,
+                  //: Payline indicators as screen readers name them; the stake on the payline follows
+                  //: ("Payline 1, middle row: 4 credits"). Paylines 1 to 3 are the rows, 4 and 5 the diagonals, 6 to 8 the columns.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 1, middle row")),
+        indicator("lbl2", {184, 168}, "2", LightGrey,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 2, bottom row")),
+        indicator("lbl3", {184, 72}, "3", LightGrey,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 3, top row")),
+        indicator("lbl4", {176, 16}, "4", LightGrey,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 4, top left to bottom right")),
+        indicator("Lbl5", {176, 224}, "5", WindowBackgroundColour,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 5, bottom left to top right")),
+        indicator("lbl6", {240, 24}, "6", WindowBackgroundColour,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 6, left column")),
+        indicator("lbl7", {288, 24}, "7", WindowBackgroundColour,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 7, centre column")),
+        indicator("lbl8", {336, 24}, "8", WindowBackgroundColour,
+                  //: Payline indicator as screen readers name it; the stake on the payline follows.
+                  QT_TRANSLATE_NOOP("FrmMain", "Payline 8, right column")),
 
         multiplier("Label1", {528, 24}, 57, FlagPays),
         multiplier("Label2", {536, 72}, 49, TargetPays),
@@ -255,39 +278,43 @@ inline constexpr auto MainWindowElements = [] {
          //: Read by screen readers before what the last spin paid: "Winnings this hand 16".
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Winnings this hand")},
 
-        //: The symbols: a flag (stars and stripes on a pole), a bull's-eye target, a bell, a firecracker,
-        //: a globe of the earth, a bunch of cherries.
         {.name = "Img1", .kind = PictureBox, .box = {432, 16, 32, 32}, .picture = Picture::Flag,
+         //: A symbol, as screen readers name it on the reels and in the pay table: a flag with stars and red and white stripes, waving on a pole.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Flag")},
         {.name = "Picture3", .kind = PictureBox, .box = {464, 16, 32, 32}, .picture = Picture::Flag,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Flag")},
         {.name = "Picture4", .kind = PictureBox, .box = {496, 16, 32, 32}, .picture = Picture::Flag,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Flag")},
         {.name = "Img2", .kind = PictureBox, .box = {432, 64, 32, 32}, .picture = Picture::Target,
+         //: A symbol, as screen readers name it on the reels and in the pay table: a bull's-eye target of red and yellow rings.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Target")},
         {.name = "Picture5", .kind = PictureBox, .box = {464, 64, 32, 32}, .picture = Picture::Target,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Target")},
         {.name = "Picture6", .kind = PictureBox, .box = {496, 64, 32, 32}, .picture = Picture::Target,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Target")},
         {.name = "Img6", .kind = PictureBox, .box = {432, 112, 33, 33}, .picture = Picture::Bell,
+         //: A symbol, as screen readers name it on the reels and in the pay table: a grey bell with a ring on top.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Bell")},
         {.name = "Picture14", .kind = PictureBox, .box = {464, 112, 33, 33}, .picture = Picture::Bell,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Bell")},
         {.name = "Picture15", .kind = PictureBox, .box = {496, 112, 33, 33}, .picture = Picture::Bell,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Bell")},
         {.name = "Img3", .kind = PictureBox, .box = {432, 160, 32, 32}, .picture = Picture::Firecracker,
+         //: A symbol, as screen readers name it on the reels and in the pay table: a red firecracker with a burning fuse, as let off at New Year.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Firecracker")},
         {.name = "Picture7", .kind = PictureBox, .box = {464, 160, 32, 32}, .picture = Picture::Firecracker,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Firecracker")},
         {.name = "Picture8", .kind = PictureBox, .box = {496, 160, 32, 32}, .picture = Picture::Firecracker,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Firecracker")},
         {.name = "Img4", .kind = PictureBox, .box = {432, 208, 32, 32}, .picture = Picture::Globe,
+         //: A symbol, as screen readers name it on the reels and in the pay table: the earth, green land on a blue sea.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Globe")},
         {.name = "Picture9", .kind = PictureBox, .box = {464, 208, 32, 32}, .picture = Picture::Globe,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Globe")},
         {.name = "Picture10", .kind = PictureBox, .box = {496, 208, 32, 32}, .picture = Picture::Globe,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Globe")},
         {.name = "Img5", .kind = PictureBox, .box = {432, 256, 27, 31}, .picture = Picture::Cherries,
+         //: A symbol, as screen readers name it on the reels and in the pay table: a bunch of red cherries on green stalks.
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},
         {.name = "Picture11", .kind = PictureBox, .box = {464, 256, 27, 31}, .picture = Picture::Cherries,
          .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Cherries")},

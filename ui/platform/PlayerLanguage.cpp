@@ -6,8 +6,10 @@
 #include "config/BuildConfig.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLocale>
+
+#include <ranges>
 
 namespace reelmark {
 
@@ -30,13 +32,46 @@ bool isCLocale(const QString &name)
            name == QLatin1String("POSIX");
 }
 
+// "de_CH.UTF-8@euro" as catalogue names are written: "de_CH".
+QString catalogueLanguage(const QString &name)
+{
+    QString language = name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return language;
+}
+
+bool isEnglish(const QString &language)
+{
+    return language == QLatin1String("en") || language.startsWith(QLatin1String("en_")) || isCLocale(language);
+}
+
+// The catalogue `prefix`_`language` in `folder`, or else that of the language
+// without its country, as gettext looks for them.
+bool loadCatalogue(QTranslator &catalogue, const QString &prefix, const QString &language, const QString &folder,
+                   QString *found)
+{
+    for (const QString &name : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+        const QString file = prefix + QLatin1Char('_') + name + QLatin1String(".qm");
+        if (QFileInfo::exists(folder + QLatin1Char('/') + file) && catalogue.load(file, folder)) {
+            if (found)
+                *found = name;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList playerLanguages()
 {
-    if (isCLocale(messagesLocale()))
+    const QString locale = messagesLocale();
+    if (isCLocale(locale))
         return {};
-    return QLocale::system().uiLanguages();
+    const QString wanted = qEnvironmentVariable("LANGUAGE");
+    if (!wanted.isEmpty())
+        return wanted.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return {locale};
 }
 
 QString translationsFolder()
@@ -47,26 +82,36 @@ QString translationsFolder()
 
 PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &folder)
 {
-    for (const QString &name : languages) {
-        const QLocale locale(name);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return;
-        if (!m_game.load(locale, QStringLiteral("reelmark"), QStringLiteral("_"), folder))
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &given : languages) {
+        const QString language = catalogueLanguage(given);
+        if (isEnglish(language))
+            break;
+        QTranslator &game = m_catalogues.emplace_back();
+        QString found;
+        if (!loadCatalogue(game, QStringLiteral("reelmark"), language, folder, &found)) {
+            m_catalogues.pop_back();
             continue;
-        QCoreApplication::installTranslator(&m_game);
+        }
+        if (m_language.isEmpty())
+            m_language = found.section(QLatin1Char('_'), 0, 0);
         // Qt's own catalogue, where the system has it: without it the buttons stay English.
-        if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&m_qt);
-        m_language = QLocale::languageToCode(locale.language());
-        return;
+        if (!loadCatalogue(m_catalogues.emplace_back(), QStringLiteral("qtbase"), language, qtFolder, nullptr))
+            m_catalogues.pop_back();
     }
+    // English last of all: the game's own texts, but for the plural forms ("1 credit", "2 credits"),
+    // which come from a catalogue of their own in every language, C included.
+    if (!m_catalogues.emplace_back().load(QStringLiteral("reelmark_en.qm"), folder))
+        m_catalogues.pop_back();
+    // Qt asks the catalogue installed last first: the least wanted goes in first.
+    for (QTranslator &catalogue : std::views::reverse(m_catalogues))
+        QCoreApplication::installTranslator(&catalogue);
 }
 
 PlayerLanguage::~PlayerLanguage()
 {
-    QCoreApplication::removeTranslator(&m_qt);
-    QCoreApplication::removeTranslator(&m_game);
+    for (QTranslator &catalogue : m_catalogues)
+        QCoreApplication::removeTranslator(&catalogue);
 }
 
 } // namespace reelmark

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <list>
+
 namespace reelmark {
 
-// The languages the player asked for, most wanted first, as the locale
-// variables say (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG). Empty under the C
-// or POSIX locale, which keeps the game's own English whatever LANGUAGE says,
-// as gettext's programs do.
+// The languages the player asked for, most wanted first, as gettext reads the
+// locale variables: the list in LANGUAGE ("fr:de"), otherwise the first set of
+// LC_ALL, LC_MESSAGES and LANG. Empty under the C or POSIX locale, which keeps
+// the game's own English whatever LANGUAGE says.
 QStringList playerLanguages();
 
 // The folder of the game's catalogues (reelmark_<language>.qm): translations/
@@ -20,11 +22,15 @@ QStringList playerLanguages();
 // and an install.
 QString translationsFolder();
 
-// The catalogues of the first of `languages` that the game speaks, installed
-// into the application for as long as this lives: the game's own from
-// `folder`, and Qt's, so that the message boxes' buttons match. English, the
-// game's own language, needs none: a language list that reaches English before
-// a catalogue installs nothing.
+// The catalogues of `languages`, installed into the application for as long
+// as this lives, so that each text comes from the first of them whose
+// catalogue has it, and otherwise stays the game's own English, as gettext
+// does. A language is tried as given ("de_CH"), then without its country
+// ("de"); one the game does not speak is passed over, and English ("en",
+// "en_GB") or C ends the list. Qt's own catalogues come alike, so that the
+// message boxes' buttons match. The English catalogue, which holds only the
+// plural forms of the game's English ("1 credit", "2 credits"), comes last,
+// whatever the languages, none included.
 class PlayerLanguage {
 public:
     PlayerLanguage(const QStringList &languages, const QString &folder);
@@ -32,12 +38,13 @@ public:
     PlayerLanguage(const PlayerLanguage &) = delete;
     PlayerLanguage &operator=(const PlayerLanguage &) = delete;
 
-    // The language spoken ("de"); empty for the game's English.
+    // The most wanted language the game has a catalogue for ("de"); empty for
+    // the game's English.
     QString language() const { return m_language; }
 
 private:
-    QTranslator m_game;
-    QTranslator m_qt;
+    // Most wanted first; std::list, as installed translators must not move.
+    std::list<QTranslator> m_catalogues;
     QString m_language;
 };
 

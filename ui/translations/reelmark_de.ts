@@ -4,440 +4,376 @@
 <context>
     <name>AccessibleTexts</name>
     <message>
-        <location filename="../mainwindow/AccessibleTexts.cpp" line="+17"/>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
+        <translatorcomment>Begriffe: credit = Credit (Plural Credits); stake, bet = Einsatz, setzen; spin (Zähler, Runde) = Runde; Spin (Knopf) = Drehen; payline = Gewinnlinie; win = Gewinn, gewinnen; cell = Feld; row = Reihe; column = Spalte; pay table = Gewinntabelle; symbols = Flagge, Zielscheibe, Glocke, Böller, Globus, Kirschen; any = beliebig („bel.“); sound file = Sounddatei; sound card = Soundkarte; sound output = Tonausgabe. Anrede: Sie. Anführungszeichen: „…“. Zahlen bleiben Ziffern.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Won %1. Credits %2.</source>
         <extracomment>Spoken by screen readers when a spin has paid: %1 the winnings, %2 the credits now held.</extracomment>
         <translation>%1 gewonnen. Credits %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No win. Credits %1.</source>
         <extracomment>Spoken by screen readers when a spin has paid nothing: %1 the credits now held.</extracomment>
         <translation>Kein Gewinn. Credits %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Stake %1. Credits %2.</source>
         <extracomment>Spoken by screen readers after a bet: %1 the stake, %2 the credits left.</extracomment>
         <translation>Einsatz %1. Credits %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>New game. Credits %1.</source>
         <extracomment>Spoken by screen readers after File &gt; New Game: %1 the credits to start with.</extracomment>
         <translation>Neues Spiel. Credits %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>empty</source>
         <extracomment>What a grid cell holds before its first symbol.</extracomment>
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>no stake</source>
         <extracomment>A payline indicator&apos;s stake as screen readers read it: none placed.</extracomment>
         <translation>kein Einsatz</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>1 credit</source>
-        <extracomment>A payline indicator&apos;s stake as screen readers read it: one credit.</extracomment>
-        <translation>1 Credit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 credits</source>
-        <extracomment>A payline indicator&apos;s stake as screen readers read it: %1 credits, 2 to 4.</extracomment>
-        <translation>%1 Credits</translation>
+    <message numerus="yes">
+        <source>%n credit(s)</source>
+        <extracomment>A payline indicator&apos;s stake as screen readers read it: %n credits, 1 to 4.</extracomment>
+        <translation>
+            <numerusform>%n Credit</numerusform>
+            <numerusform>%n Credits</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>FrmMain</name>
     <message>
-        <location filename="../mainwindow/FrmMain.cpp" line="+161"/>
-        <location line="+3"/>
         <source>File</source>
         <extracomment>Menu title</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-1"/>
         <source>New Game</source>
         <extracomment>Menu item: starts again with 200 credits.</extracomment>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Quit</source>
         <extracomment>Menu item: ends the program.</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Help</source>
         <extracomment>Menu title</extracomment>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>About Reelmark</source>
         <extracomment>Menu item: opens the About window.</extracomment>
         <translation>Über Reelmark</translation>
     </message>
     <message>
-        <location filename="../mainwindow/MainWindowLayout.h" line="+147"/>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is narrow: 3 or 4 capitals.</extracomment>
-        <translation>jede</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>„bel.“ ist die übliche Abkürzung von „beliebig“; „jede“ steht nicht allein, und kein ganzes Wort passt in 25 px. Der Bildschirmleser liest „Beliebiges Symbol“.</translatorcomment>
+        <translation>bel.</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Reelmark logo</source>
+        <extracomment>How screen readers name the picture of a waving flag at the top left, with the game&apos;s name over it.</extracomment>
         <translation>Reelmark-Logo</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Payline 4 starts here</source>
+        <extracomment>How screen readers name the small arrow at the grid&apos;s top left corner, where diagonal payline 4 begins.</extracomment>
         <translation>Hier beginnt Gewinnlinie 4</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Payline 5 starts here</source>
+        <extracomment>How screen readers name the small arrow at the grid&apos;s bottom left corner, where diagonal payline 5 begins.</extracomment>
         <translation>Hier beginnt Gewinnlinie 5</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Payline 1, middle row</source>
+        <extracomment>Payline indicators as screen readers name them; the stake on the payline follows (&quot;Payline 1, middle row: 4 credits&quot;). Paylines 1 to 3 are the rows, 4 and 5 the diagonals, 6 to 8 the columns.</extracomment>
         <translation>Gewinnlinie 1, mittlere Reihe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 2, bottom row</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 2, untere Reihe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 3, top row</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 3, obere Reihe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 4, top left to bottom right</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 4, von oben links nach unten rechts</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 5, bottom left to top right</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 5, von unten links nach oben rechts</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 6, left column</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 6, linke Spalte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 7, centre column</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 7, mittlere Spalte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Payline 8, right column</source>
+        <extracomment>Payline indicator as screen readers name it; the stake on the payline follows.</extracomment>
         <translation>Gewinnlinie 8, rechte Spalte</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Version %1</source>
         <extracomment>Under the logo; %1 is the version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Total Credits:</source>
         <extracomment>Caption of the counter of the credits the player holds.</extracomment>
         <translation>Credits gesamt:</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Total credits</source>
         <extracomment>Read by screen readers before the credits counter&apos;s value: &quot;Total credits 184&quot;.</extracomment>
         <translation>Credits gesamt</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Credits Bet:</source>
         <extracomment>Caption of the counter of the credits staked on the next spin.</extracomment>
         <translation>Einsatz:</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Credits bet</source>
         <extracomment>Read by screen readers before the stake&apos;s value: &quot;Credits bet 32&quot;.</extracomment>
         <translation>Einsatz</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Spins:</source>
         <extracomment>Caption of the counter of spins played, not the button that spins.</extracomment>
         <translation>Runden:</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Spins</source>
         <extracomment>Read by screen readers before the number of spins played: &quot;Spins 3&quot;.</extracomment>
         <translation>Runden</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Winnings This Hand:</source>
         <extracomment>Caption of what the last spin paid.</extracomment>
         <translation>Gewinn der Runde:</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Winnings this hand</source>
         <extracomment>Read by screen readers before what the last spin paid: &quot;Winnings this hand 16&quot;.</extracomment>
         <translation>Gewinn der Runde</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Flag</source>
+        <extracomment>A symbol, as screen readers name it on the reels and in the pay table: a flag with stars and red and white stripes, waving on a pole.</extracomment>
         <translation>Flagge</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Target</source>
+        <extracomment>A symbol, as screen readers name it on the reels and in the pay table: a bull&apos;s-eye target of red and yellow rings.</extracomment>
         <translation>Zielscheibe</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Bell</source>
+        <extracomment>A symbol, as screen readers name it on the reels and in the pay table: a grey bell with a ring on top.</extracomment>
         <translation>Glocke</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Firecracker</source>
-        <translation>Knallkörper</translation>
+        <extracomment>A symbol, as screen readers name it on the reels and in the pay table: a red firecracker with a burning fuse, as let off at New Year.</extracomment>
+        <translatorcomment>Böller: so sagen Spieler zum Knallkörper mit Zündschnur.</translatorcomment>
+        <translation>Böller</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Globe</source>
+        <extracomment>A symbol, as screen readers name it on the reels and in the pay table: the earth, green land on a blue sea.</extracomment>
         <translation>Globus</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Cherries</source>
+        <extracomment>A symbol, as screen readers name it on the reels and in the pay table: a bunch of red cherries on green stalks.</extracomment>
         <translation>Kirschen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cell 7, top left</source>
         <extracomment>Grid cells as screen readers name them; their symbol follows.</extracomment>
         <translation>Feld 7, oben links</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 8, top centre</source>
         <translation>Feld 8, oben Mitte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 9, top right</source>
         <translation>Feld 9, oben rechts</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 1, middle left</source>
         <translation>Feld 1, Mitte links</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 2, middle centre</source>
         <translation>Feld 2, Mitte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 3, middle right</source>
         <translation>Feld 3, Mitte rechts</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 4, bottom left</source>
         <translation>Feld 4, unten links</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 5, bottom centre</source>
         <translation>Feld 5, unten Mitte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cell 6, bottom right</source>
         <translation>Feld 6, unten rechts</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Bet 1</source>
         <extracomment>Button: stakes one more credit.</extracomment>
         <translation>1 setzen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Bet Max</source>
         <extracomment>Button: stakes the highest stake, 32 credits, at once.</extracomment>
         <translation>Max. setzen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Spin</source>
         <extracomment>Button (a verb): plays the stake, spinning the grid.</extracomment>
         <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Any symbol</source>
+        <extracomment>Pay table: how screen readers name a cell where any symbol may stand.</extracomment>
+        <translation>Beliebiges Symbol</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
-        <location filename="../../services/MessageTexts.h" line="+28"/>
         <source>You Are Out Of Money</source>
         <extracomment>Message box: the player pressed &quot;Bet 1&quot; with no credits left.</extracomment>
         <translation>Sie haben kein Geld mehr</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>RIFF File Error</source>
         <extracomment>Title of the message boxes about a sound file that could not be read.</extracomment>
-        <translation>RIFF-Dateifehler</translation>
+        <translation>Fehler in der Sounddatei</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Wave Data Error</source>
         <extracomment>Title of the message box about a sound format the sound card cannot play.</extracomment>
-        <translation>Wave-Datenfehler</translation>
+        <translatorcomment>Die Meldungen zum Ton sagen dem Spieler, was fehlt und was er tun kann, ohne Gerätebegriffe.</translatorcomment>
+        <translation>Ton nicht abspielbar</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Wave Error</source>
         <extracomment>Title of the message boxes about the sound card.</extracomment>
-        <translation>Wave-Fehler</translation>
+        <translation>Fehler bei der Tonausgabe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Couldn&apos;t open file.</source>
-        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+        <translation>Die Sounddatei des Spiels lässt sich nicht öffnen. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Couldn&apos;t find WAVE parent chunk.</source>
         <extracomment>&quot;WAVE&quot; is the sound file&apos;s form type; keep it as it is.</extracomment>
-        <translation>Der übergeordnete WAVE-Block wurde nicht gefunden.</translation>
+        <translation>Die Sounddatei des Spiels ist keine WAVE-Datei. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Couldn&apos;t find fmt chunk.</source>
         <extracomment>&quot;fmt&quot; is the name of a part of the sound file; keep it as it is.</extracomment>
-        <translation>Der fmt-Block wurde nicht gefunden.</translation>
+        <translation>In der Sounddatei des Spiels fehlt die Angabe ihres Formats. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Couldn&apos;t read wave format record.</source>
-        <translation>Die Wave-Formatangaben konnten nicht gelesen werden.</translation>
+        <translation>Das Format der Sounddatei des Spiels ist nicht lesbar. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Format not supported by Wave device.</source>
-        <translation>Das Format wird vom Wave-Gerät nicht unterstützt.</translation>
+        <translation>Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte da ist und kein anderes Programm sie belegt.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Couldn&apos;t ascend from fmt chunk.</source>
         <extracomment>&quot;fmt&quot; is the name of a part of the sound file; keep it as it is.</extracomment>
-        <translation>Der fmt-Block konnte nicht verlassen werden.</translation>
+        <translation>Die Sounddatei des Spiels ist beschädigt. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Couldn&apos;t find data chunk.</source>
         <extracomment>&quot;data&quot; is the name of a part of the sound file; keep it as it is.</extracomment>
-        <translation>Der data-Block wurde nicht gefunden.</translation>
+        <translation>In der Sounddatei des Spiels fehlt der Ton. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Die Wave-Daten konnten nicht gelesen werden.</translation>
+        <translation>Der Ton in der Sounddatei des Spiels ist nicht lesbar. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Unable to Open Wave Device</source>
-        <translation>Wave-Gerät kann nicht geöffnet werden</translation>
+        <translation>Die Tonausgabe lässt sich nicht öffnen. Vielleicht belegt ein anderes Programm die Soundkarte; schließen Sie es und drehen Sie erneut.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unable to Prepare Wave Header</source>
-        <translation>Wave-Header kann nicht vorbereitet werden</translation>
+        <translation>Der Ton lässt sich nicht an die Soundkarte übergeben. Starten Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unable to Unprepare Wave Header</source>
-        <translation>Wave-Header kann nicht freigegeben werden</translation>
+        <translation>Die Soundkarte gibt den Ton nicht wieder frei. Starten Sie das Spiel neu.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unable to Close Wave Device</source>
-        <translation>Wave-Gerät kann nicht geschlossen werden</translation>
+        <translation>Die Tonausgabe lässt sich nicht schließen. Starten Sie das Spiel neu, wenn der Ton ausbleibt.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../about/AboutWindowLayout.h" line="+24"/>
         <source>About REELMARK Version %1</source>
         <extracomment>Title bar of the About window; %1 is the version number.</extracomment>
         <translation>Über REELMARK Version %1</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Flag</source>
+        <extracomment>How screen readers name the picture of a flag with stars and stripes at the About window&apos;s left.</extracomment>
         <translation>Flagge</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Bell</source>
+        <extracomment>How screen readers name the picture of a grey bell at the About window&apos;s right.</extracomment>
         <translation>Glocke</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Reelmark Version %1</source>
         <extracomment>The About window&apos;s heading; %1 is the version number.</extracomment>
         <translation>Reelmark Version %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Made by the Reelmark team for Linux</source>
-        <translation>Vom Reelmark-Team für Linux gemacht</translation>
+        <extracomment>The About window&apos;s credit line, under its heading; one line of at most 289 px.</extracomment>
+        <translation>Ein Linux-Spiel des Reelmark-Teams</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Goto Reelmark</source>
         <extracomment>Button: closes the About window and goes back to the game.</extracomment>
         <translation>Zurück zu Reelmark</translation>

@@ -37,7 +37,7 @@ GERMAN = {
     "Cell 5, bottom centre": "Feld 5, unten Mitte", "Cell 6, bottom right": "Feld 6, unten rechts",
     "Cell 7, top left": "Feld 7, oben links", "Cell 8, top centre": "Feld 8, oben Mitte",
     "Cell 9, top right": "Feld 9, oben rechts",
-    "empty": "leer", "Flag": "Flagge", "Target": "Zielscheibe", "Bell": "Glocke", "Firecracker": "Knallkörper",
+    "empty": "leer", "Flag": "Flagge", "Target": "Zielscheibe", "Bell": "Glocke", "Firecracker": "Böller",
     "Globe": "Globus", "Cherries": "Kirschen",
     "Payline 1, middle row": "Gewinnlinie 1, mittlere Reihe",
     "Payline 5, bottom left to top right": "Gewinnlinie 5, von unten links nach oben rechts",

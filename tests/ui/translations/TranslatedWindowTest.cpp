@@ -44,7 +44,7 @@ struct Texts {
     const char *totalCredits, *creditsBet, *spins, *winnings, *bet1, *betMax, *spin, *any, *version;
     const char *file, *newGame, *quit, *help, *about;
     const char *aboutCaption, *aboutTitle, *creditLine, *gotoButton;
-    const char *stakeNotice, *creditsName, *cellName, *indicatorName;
+    const char *stakeNotice, *creditsName, *cellName, *indicatorName, *anyName;
     const char *outOfMoney, *ok, *formatNotSupported, *waveDataError;
 };
 
@@ -53,30 +53,39 @@ constexpr Texts English{"", "Total Credits:", "Credits Bet:", "Spins:", "Winning
     "Spin", "ANY", "Version 1.0",
     "File", "New Game", "Quit", "Help", "About Reelmark",
     "About REELMARK Version 1.0", "Reelmark Version 1.0", "Made by the Reelmark team for Linux", "Goto Reelmark",
-    "Stake 32. Credits 168.", "Total credits 168", "Cell 7, top left: empty", "Payline 1, middle row: 4 credits",
+    "Stake 32. Credits 168.", "Total credits 168", "Cell 7, top left: empty", "Payline 1, middle row: 4 credits", "Any symbol",
     "You Are Out Of Money", "OK", "Format not supported by Wave device.", "Wave Data Error"};
 constexpr Texts German{"de", "Credits gesamt:", "Einsatz:", "Runden:", "Gewinn der Runde:", "1 setzen",
-    "Max. setzen", "Drehen", "jede", "Version 1.0",
+    "Max. setzen", "Drehen", "bel.", "Version 1.0",
     "Datei", "Neues Spiel", "Beenden", "Hilfe", "Über Reelmark",
-    "Über REELMARK Version 1.0", "Reelmark Version 1.0", "Vom Reelmark-Team für Linux gemacht", "Zurück zu Reelmark",
-    "Einsatz 32. Credits 168.", "Credits gesamt 168", "Feld 7, oben links: leer", "Gewinnlinie 1, mittlere Reihe: 4 Credits",
-    "Sie haben kein Geld mehr", "OK", "Das Format wird vom Wave-Gerät nicht unterstützt.", "Wave-Datenfehler"};
-constexpr Texts French{"fr", "Total crédits\u00a0:", "Mise\u00a0:", "Tours\u00a0:", "Gain de ce tour\u00a0:", "Miser 1",
-    "Miser max", "Lancer", "tout", "Version 1.0",
+    "Über REELMARK Version 1.0", "Reelmark Version 1.0", "Ein Linux-Spiel des Reelmark-Teams", "Zurück zu Reelmark",
+    "Einsatz 32. Credits 168.", "Credits gesamt 168", "Feld 7, oben links: leer", "Gewinnlinie 1, mittlere Reihe: 4 Credits", "Beliebiges Symbol",
+    "Sie haben kein Geld mehr", "OK",
+    "Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte da ist und kein anderes "
+    "Programm sie belegt.",
+    "Ton nicht abspielbar"};
+constexpr Texts French{"fr", "Crédits\u00a0:", "Mise\u00a0:", "Tours\u00a0:", "Gain de ce tour\u00a0:", "Miser 1",
+    "Miser max", "Lancer", "qcq", "Version 1.0",
     "Fichier", "Nouvelle partie", "Quitter", "Aide", "À propos de Reelmark",
-    "À propos de REELMARK version 1.0", "Reelmark version 1.0", "Créé par l'équipe Reelmark pour Linux",
+    "À propos de REELMARK version 1.0", "Reelmark version 1.0", "Créé par l’équipe Reelmark pour Linux",
     "Retour à Reelmark",
-    "Mise 32. Crédits 168.", "Total crédits 168", "Case 7, en haut à gauche\u00a0: vide",
-    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits",
-    "Vous n'avez plus d'argent", "OK", "Format non pris en charge par le périphérique Wave.", "Erreur de données Wave"};
-constexpr Texts Spanish{"es", "Total créditos:", "Apuesta:", "Tiradas:", "Premio de la tirada:", "Apostar 1",
-    "Apostar máx.", "Girar", "todo", "Versión 1.0",
+    "Mise 32. Crédits 168.", "Crédits 168", "Case 7, en haut à gauche\u00a0: vide",
+    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits", "Symbole quelconque",
+    "Vous n’avez plus d’argent", "OK",
+    "La carte son ne peut pas lire le son du jeu. Vérifiez qu’une carte son est présente et qu’aucun autre programme "
+    "ne l’occupe.",
+    "Son impossible à lire"};
+constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de la tirada:", "Apostar 1",
+    "Apostar máx.", "Girar", "*", "Versión 1.0",
     "Archivo", "Nueva partida", "Salir", "Ayuda", "Acerca de Reelmark",
-    "Acerca de REELMARK versión 1.0", "Reelmark versión 1.0", "Hecho por el equipo de Reelmark para Linux",
+    "Acerca de REELMARK versión 1.0", "Reelmark versión 1.0", "Un juego del equipo Reelmark para Linux",
     "Volver a Reelmark",
-    "Apuesta 32. Créditos 168.", "Total créditos 168", "Casilla 7, arriba a la izquierda: vacía",
-    "Línea de pago 1, fila central: 4 créditos",
-    "Se ha quedado sin dinero", "Aceptar", "Formato no admitido por el dispositivo Wave.", "Error de datos Wave"};
+    "Apuesta 32. Créditos 168.", "Créditos 168", "Casilla 7, arriba a la izquierda: vacía",
+    "Línea de pago 1, fila central: 4 créditos", "Cualquier símbolo",
+    "Se ha quedado sin dinero", "Aceptar",
+    "La tarjeta de sonido no puede reproducir el sonido del juego. Compruebe que hay una tarjeta de sonido y que "
+    "ningún otro programa la está usando.",
+    "No se puede reproducir el sonido"};
 // clang-format on
 
 std::optional<Texts> textsOf(const char *language)
@@ -212,6 +221,8 @@ void TranslatedWindowTest::screenReadersHearIt()
     QCOMPARE(notices.said, QStringList{q(m_expected.stakeNotice)});
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("LblTotCred"))->accessibleName(), q(m_expected.creditsName));
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lbl1"))->accessibleName(), q(m_expected.indicatorName));
+    // The pay table's short "any" sign is read out in full words.
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label9"))->accessibleName(), q(m_expected.anyName));
 }
 
 void TranslatedWindowTest::messageBoxesAreInIt()
