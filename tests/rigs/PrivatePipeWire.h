@@ -48,6 +48,12 @@ public:
     void stopSessionManager();
     // Ends the server itself, as when a sound device goes away.
     void stopServer();
+    // Starts the server again after stopServer(), with its null sink as the
+    // default output; throws std::runtime_error as the constructor does.
+    void startServer();
+    // Takes the null sink away, as when a headset is pulled out: the server
+    // then has no sink at all.
+    void removeSink();
 
     // Records what the sink plays, by the sink's own clock, as signed 16-bit
     // mono samples at RecordingRate, and returns once samples arrive.
@@ -62,6 +68,7 @@ public:
     std::vector<pid_t> processIds() const;
 
 private:
+    void startPrograms();
     void shutDown();
     void openMonitorPipe();
     // Takes what the server has written to the monitor's pipe, keeping it
