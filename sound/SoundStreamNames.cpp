@@ -27,9 +27,9 @@ std::optional<std::string_view> environment(const char *name)
 
 std::string pipeWireStreamProperties(const SoundStreamIdentity &identity, std::optional<std::string_view> playerValue)
 {
-    std::string value = "{ application.name = \"" + std::string(identity.applicationName) +
-                        "\" application.id = \"" + std::string(identity.applicationId) +
-                        "\" application.icon-name = \"" + std::string(identity.iconName) + "\"";
+    std::string value = "{ application.name = \"" + std::string(identity.applicationName) + "\" application.id = \"" +
+                        std::string(identity.applicationId) + "\" application.icon-name = \"" +
+                        std::string(identity.iconName) + "\"";
     // The plugin reads one object, its braces optional: the player's keys go
     // inside ours.
     std::string_view player = trimmed(playerValue.value_or(std::string_view()));

@@ -44,8 +44,8 @@ QString gameHelp()
            QCoreApplication::translate("GameCommandLine",
                                        "use the high-contrast look, whatever the desktop's setting") +
            QLatin1String("\n  -h, --help       ") + QCoreApplication::translate("GameCommandLine", "show this help") +
-           QLatin1String("\n      --version    ") +
-           QCoreApplication::translate("GameCommandLine", "show the version") + QLatin1String("\n\n") +
+           QLatin1String("\n      --version    ") + QCoreApplication::translate("GameCommandLine", "show the version") +
+           QLatin1String("\n\n") +
            QCoreApplication::translate("GameCommandLine",
                                        "Qt's own options, such as -platform offscreen, work as in every Qt program.") +
            QLatin1Char('\n') +
