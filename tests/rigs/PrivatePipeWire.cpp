@@ -229,6 +229,13 @@ void PrivatePipeWire::removeSink()
         throw std::runtime_error("cannot remove the sink: " + destroyed.output);
 }
 
+void PrivatePipeWire::keepNoStandInSink()
+{
+    const CommandResult unloaded = runCommand("pactl unload-module module-always-sink");
+    if (unloaded.status != 0)
+        throw std::runtime_error("cannot unload module-always-sink: " + unloaded.output);
+}
+
 PrivatePipeWire::~PrivatePipeWire()
 {
     shutDown();

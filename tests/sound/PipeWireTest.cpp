@@ -166,6 +166,52 @@ protected:
         return took.value_or(Clock::duration::zero());
     }
 
+    // One play of the chime during which the sink was removed.
+    struct SinkRemoval {
+        Clock::time_point removedAt;
+        Clock::time_point chimeEnd; // when the chime would have ended, from the hand-over
+        std::optional<Clock::time_point> stoppedAt;
+        Clock::time_point returnedAt;
+
+        // The later of the removal and the chime's own end.
+        Clock::time_point due() const { return std::max(removedAt, chimeEnd); }
+        int millisecondsAfterDue() const
+        {
+            return static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - due()).count());
+        }
+    };
+    // Plays the chime, removes the sink `removeAfter` the hand-over and, with
+    // `stopAfter`, stops the sound that long after the removal, as Quit does.
+    SinkRemoval playRemovingTheSink(Clock::duration removeAfter, std::optional<Clock::duration> stopAfter)
+    {
+        const std::size_t chimeSamples = loadChime().size();
+        const auto chimeLength = std::chrono::microseconds(chimeSamples * 1'000'000 / ChimeRate);
+        SinkRemoval removal;
+        std::optional<Clock::time_point> removedAt;
+        events.onPump = [&](int) {
+            if (!removedAt && device.writeCalledAt != Clock::time_point{} &&
+                Clock::now() - device.writeCalledAt >= removeAfter) {
+                server->removeSink();
+                removedAt = Clock::now();
+            }
+            if (removedAt && stopAfter && !removal.stoppedAt && Clock::now() - *removedAt >= *stopAfter) {
+                removal.stoppedAt = Clock::now();
+                player.stopPlayback();
+            }
+            // Ends a sound that would never end, so that the test fails
+            // rather than hangs.
+            if (removedAt && Clock::now() - *removedAt > std::chrono::seconds(3))
+                player.stopPlayback();
+        };
+        player.PlayWave();
+        removal.returnedAt = Clock::now();
+        events.onPump = nullptr;
+        EXPECT_TRUE(removedAt.has_value()) << "the sound ended before the sink went";
+        removal.removedAt = removedAt.value_or(removal.returnedAt);
+        removal.chimeEnd = device.writeCalledAt + chimeLength;
+        return removal;
+    }
+
     std::optional<PrivatePipeWire> server;
     AlsaPlayerRig rig;
     const CallLog &log = rig.log;
@@ -260,42 +306,53 @@ TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
 }
 
-// A headset pulled out mid-chime: the sink goes, the stream is left linked to
-// nothing and takes no more samples. The sound ends by itself soon after the
-// later of the removal and the chime's own end, with no box and one line in
-// the log.
+// A headset pulled out mid-chime, as the player's desktop has it: pipewire-pulse
+// puts a null sink in place of the last one gone and the session manager moves
+// the stream there, so the chime plays on into nothing and ends on time. No
+// box, and at most the one line of a stalled stream in the log.
 TEST_F(PipeWireDefaultDevice, theSinkRemovedDuringTheChimeEndsTheSoundSoonAfter)
 {
-    const std::size_t chimeSamples = loadChime().size();
-    const auto chimeLength = std::chrono::microseconds(chimeSamples * 1'000'000 / ChimeRate);
-    std::optional<Clock::time_point> removedAt;
-    events.onPump = [&](int) {
-        if (!removedAt && device.writeCalledAt != Clock::time_point{} &&
-            Clock::now() - device.writeCalledAt >= milliseconds(200)) {
-            server->removeSink();
-            removedAt = Clock::now();
-        }
-        // Ends a sound that would never end, so that the test fails rather
-        // than hangs.
-        if (removedAt && Clock::now() - *removedAt > std::chrono::seconds(3))
-            player.stopPlayback();
-    };
+    const SinkRemoval removal = playRemovingTheSink(milliseconds(200), std::nullopt);
 
-    player.PlayWave();
-    const Clock::time_point returnedAt = Clock::now();
-
-    ASSERT_TRUE(removedAt.has_value()) << "the sound ended before the sink went";
-    const Clock::time_point due = std::max(*removedAt, device.writeCalledAt + chimeLength);
-    EXPECT_LT(returnedAt - due, milliseconds(500));
+    EXPECT_LT(removal.returnedAt - removal.due(), milliseconds(500));
     EXPECT_EQ(log, CallLog{}) << "no message";
-    // The one line a stalled stream leaves; a server that kept taking samples
-    // from a stream linked to nothing leaves none, and the sound ends on time.
     ASSERT_LE(rig.diagnostics.lines.size(), 1U);
     for (const std::string &line : rig.diagnostics.lines)
         EXPECT_TRUE(line.starts_with("Wave Error: the sound did not play to its end")) << line;
-    RecordProperty("logLine", rig.diagnostics.lines.empty() ? std::string() : rig.diagnostics.lines[0]);
-    RecordProperty("returnAfterDueMilliseconds",
-                   static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - due).count()));
+    RecordProperty("returnAfterDueMilliseconds", removal.millisecondsAfterDue());
+}
+
+// With no sink left at all (a server without pipewire-pulse's stand-in) the
+// stream is linked to nothing and takes no more samples: the sound gives up
+// by itself soon after the later of the removal and the chime's own end, with
+// no box and one line in the log.
+TEST_F(PipeWireDefaultDevice, theLastSinkRemovedDuringTheChimeEndsTheSoundSoonAfter)
+{
+    server->keepNoStandInSink();
+    const SinkRemoval removal = playRemovingTheSink(milliseconds(200), std::nullopt);
+
+    EXPECT_LT(removal.returnedAt - removal.due(), milliseconds(500));
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    ASSERT_EQ(rig.diagnostics.lines.size(), 1U);
+    EXPECT_TRUE(rig.diagnostics.lines[0].starts_with("Wave Error: the sound did not play to its end"))
+        << rig.diagnostics.lines[0];
+    RecordProperty("logLine", rig.diagnostics.lines[0]);
+    RecordProperty("returnAfterDueMilliseconds", removal.millisecondsAfterDue());
+}
+
+// Quit while the stream waits for a sink that is gone, long before the sound
+// would give up by itself: the stop is not held back by the wait.
+TEST_F(PipeWireDefaultDevice, stopPlaybackAfterTheLastSinkIsRemovedReturnsPromptly)
+{
+    server->keepNoStandInSink();
+    const SinkRemoval removal = playRemovingTheSink(milliseconds(50), milliseconds(50));
+
+    ASSERT_TRUE(removal.stoppedAt.has_value()) << "the sound ended before the stop";
+    EXPECT_LT(removal.returnedAt - *removal.stoppedAt, milliseconds(500));
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    RecordProperty(
+        "stopMilliseconds",
+        static_cast<int>(std::chrono::duration_cast<milliseconds>(removal.returnedAt - *removal.stoppedAt).count()));
 }
 
 // With the server gone the next win meets the sound box of a device that
