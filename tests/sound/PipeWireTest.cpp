@@ -449,13 +449,15 @@ TEST_F(PipeWireDefaultDevice, theStreamNamesItselfToTheMixersWithoutARole)
     EXPECT_EQ(stream.find("media.role"), std::string::npos) << stream;
 }
 
-// The player mutes the chime and lowers it in the mixer while it plays; the
-// session manager keeps both for the stream's names and gives them to every
-// later chime, of this run and of a new process, while the game stores
-// nothing.
+// The player hears a chime, then mutes the next one and lowers it in the mixer
+// while it plays; the session manager keeps both for the stream's names and
+// gives them to every later chime, of this run and of a new process, while the
+// game stores nothing.
 TEST_F(PipeWireDefaultDevice, aMuteAndVolumeSetInTheMixerHoldForLaterChimesAndRuns)
 {
     const NamedStream named;
+    // Heard before any mute: what the recording of a chime holds.
+    ASSERT_TRUE(loudSpan(playAndRecord().recorded).has_value()) << "an unmuted chime never reached the sink";
     loadChime();
     playSeeingTheStream(player, events, [](const std::string &text) {
         // wpctl names a stream by its PipeWire id, not pactl's index.
@@ -482,6 +484,17 @@ TEST_F(PipeWireDefaultDevice, aMuteAndVolumeSetInTheMixerHoldForLaterChimesAndRu
     player.PlayWave();
     events.onPump = nullptr;
     EXPECT_TRUE(held(again)) << again;
+
+    // Nothing of a muted chime reaches the sink, not even its first moment:
+    // the session manager restores the kept mute before it links the stream.
+    const Hearing muted = playAndRecord();
+    const auto heard = loudSpan(muted.recorded);
+    const std::size_t audible = heard ? heard->second - heard->first : 0;
+    const auto peak = std::max_element(muted.recorded.begin(), muted.recorded.end(),
+                                       [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
+    RecordProperty("mutedChimeAudibleMilliseconds", static_cast<int>(audible * 1000 / ChimeRate));
+    RecordProperty("mutedChimePeak", peak == muted.recorded.end() ? 0 : std::abs(static_cast<int>(*peak)));
+    EXPECT_EQ(audible, 0U) << "the muted chime reached the sink for " << audible * 1000 / ChimeRate << " ms";
 
     // A later run: another process, with the names the game gives.
     const std::string command =
