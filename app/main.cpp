@@ -27,6 +27,14 @@ namespace {
 
 constexpr int BadArguments = 2;
 
+QStringList argumentsAfterTheName(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int at = 1; at < argc; ++at)
+        arguments.append(QString::fromLocal8Bit(argv[at]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,29 +44,32 @@ int main(int argc, char *argv[])
     // starts its threads, as the environment is not safe to change after.
     reelmark::nameSoundStreams({"Reelmark", reelmark::AppId, reelmark::AppId});
 
-    QApplication app(argc, argv); // takes Qt's own options out of argv
-    // One look on every desktop; the windows fix their own colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Docks and task bars match the window to the desktop entry by this name; the entry's icon is the
-    // main window's own.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
-    const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
-
-    const auto parsed = reelmark::parseGameArguments(QApplication::arguments().mid(1));
+    // Answered before QApplication, which needs a display: packagers' tools
+    // ask for --help and --version on build machines that have none.
+    const auto parsed = reelmark::parseGameArguments(argumentsAfterTheName(argc, argv));
     if (const auto *error = std::get_if<reelmark::GameArgumentError>(&parsed)) {
         std::cerr << "reelmark: " << error->message.toStdString() << '\n'
                   << reelmark::gameUsageLine().toStdString() << '\n';
         return BadArguments;
     }
     const reelmark::GameOptions options = std::get<reelmark::GameOptions>(parsed);
-    if (options.help) {
-        std::cout << reelmark::gameHelp().toStdString() << std::flush;
+    if (options.help || options.version) {
+        const QCoreApplication answer(argc, argv); // enough for the translations
+        const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
+        if (options.help)
+            std::cout << reelmark::gameHelp().toStdString() << std::flush;
+        else
+            std::cout << "reelmark " << reelmark::Version << std::endl;
         return 0;
     }
-    if (options.version) {
-        std::cout << "reelmark " << reelmark::Version << std::endl;
-        return 0;
-    }
+
+    QApplication app(argc, argv);
+    // One look on every desktop; the windows fix their own colours.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Docks and task bars match the window to the desktop entry by this name; the entry's icon is the
+    // main window's own.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
+    const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
 
     reelmark::ClockSeededRandom random = reelmark::ClockSeededRandom::fromClock();
     reelmark::QtMessageSink messages;

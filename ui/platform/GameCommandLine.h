@@ -24,8 +24,9 @@ struct GameArgumentError {
     QString message;
 };
 
-// The arguments after the program's name, once QApplication has taken its own
-// (-platform, -style and the like) out of them.
+// The arguments after the program's name, as the program was given them:
+// Qt's own (-platform offscreen, -style=Fusion and the like) are passed over,
+// left for Qt to take.
 std::variant<GameOptions, GameArgumentError> parseGameArguments(const QStringList &arguments);
 
 // The one line that names the options, for an error.

@@ -38,6 +38,13 @@ void GameCommandLineTest::argumentsGiveTheirOptionsOrAnError_data()
     QTest::newRow("single dash")     << QStringList{"-mute"}                               << GameOptions{} << QString("unknown option \"-mute\"");
     QTest::newRow("with a value")    << QStringList{"--mute=yes"}                          << GameOptions{} << QString("unknown option \"--mute=yes\"");
     QTest::newRow("a word")          << QStringList{"quiet"}                               << GameOptions{} << QString("unexpected argument \"quiet\"");
+    // Qt's own options are passed over, with their values, whichever way written.
+    QTest::newRow("qt platform")     << QStringList{"-platform", "offscreen", "--mute"}    << with(false, false, true, false)  << QString();
+    QTest::newRow("qt double dash")  << QStringList{"--platform", "xcb", "--help"}         << with(true, false, false, false)  << QString();
+    QTest::newRow("qt joined value") << QStringList{"-style=Fusion", "-reverse"}           << with(false, false, false, false) << QString();
+    QTest::newRow("qt value kept")   << QStringList{"-qwindowtitle", "--mute"}             << with(false, false, false, false) << QString();
+    QTest::newRow("qt no value")     << QStringList{"--mute", "-platform"}                 << GameOptions{} << QString("option \"-platform\" needs a value");
+    QTest::newRow("not qt's either") << QStringList{"-platformx", "offscreen"}             << GameOptions{} << QString("unknown option \"-platformx\"");
     // clang-format on
 }
 

@@ -29,6 +29,26 @@ run --mute --loudly
 grep -q 'unknown option "--loudly"' "$err" || fail "the error does not name the option: $(cat "$err")"
 grep -q '^Usage: reelmark ' "$err" || fail "no usage line on stderr: $(cat "$err")"
 
+# No display at all, as on a build machine: the answers come all the same.
+nodisplay() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C LANGUAGE= LC_ALL= timeout 20 "$game" "$@" \
+    >"$out" 2>"$err" || status=$?
+}
+nodisplay --help
+[ "$status" = 0 ] && grep -q -- '--mute' "$out" || fail "--help without a display exited $status: $(cat "$out" "$err")"
+nodisplay -platform xcb --version
+[ "$status" = 0 ] && grep -qx 'reelmark [0-9][0-9.]*' "$out" ||
+  fail "--version without a display exited $status: $(cat "$out" "$err")"
+nodisplay --loudly
+[ "$status" = 2 ] && grep -q '^Usage: reelmark ' "$err" ||
+  fail "an unknown option without a display exited $status: $(cat "$err")"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= timeout 20 "$game" --help \
+  >"$out" 2>"$err" || status=$?
+[ "$status" = 0 ] && grep -q -- '--mute' "$out" && ! grep -q 'play without sound' "$out" ||
+  fail "German --help without a display: $status $(cat "$out" "$err")"
+
 status=0
 LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= QT_QPA_PLATFORM=offscreen timeout 20 "$game" --help >"$out" 2>"$err" || status=$?
 [ "$status" = 0 ] || fail "German --help exited $status"
