@@ -5,11 +5,14 @@
 #include "game/RandomSource.h"
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
+#include "sound/SilentWinSound.h"
+#include "sound/SoundStreamNames.h"
 #include "sound/WavePlayer.h"
 #include "sound/WinSoundPath.h"
 #include "ui/desktop/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/GameCommandLine.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
@@ -18,8 +21,49 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <iostream>
+#include <variant>
+
+namespace {
+
+constexpr int BadArguments = 2;
+
+QStringList argumentsAfterTheName(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int at = 1; at < argc; ++at)
+        arguments.append(QString::fromLocal8Bit(argv[at]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Mixers and the session manager know the win sound's stream by these
+    // names, and keep the player's mute for it by them. Set before QApplication
+    // starts its threads, as the environment is not safe to change after.
+    reelmark::nameSoundStreams({"Reelmark", reelmark::AppId, reelmark::AppId});
+
+    // Answered before QApplication, which needs a display: packagers' tools
+    // ask for --help and --version on build machines that have none.
+    const auto parsed = reelmark::parseGameArguments(argumentsAfterTheName(argc, argv));
+    if (const auto *error = std::get_if<reelmark::GameArgumentError>(&parsed)) {
+        std::cerr << "reelmark: " << error->message.toStdString() << '\n'
+                  << reelmark::gameUsageLine().toStdString() << '\n';
+        return BadArguments;
+    }
+    const reelmark::GameOptions options = std::get<reelmark::GameOptions>(parsed);
+    if (options.help || options.version) {
+        const QCoreApplication answer(argc, argv); // enough for the translations
+        const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
+        if (options.help)
+            std::cout << reelmark::gameHelp().toStdString() << std::flush;
+        else
+            std::cout << "reelmark " << reelmark::Version << std::endl;
+        return 0;
+    }
+
     QApplication app(argc, argv);
     // One look on every desktop; the windows fix their own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -27,8 +71,6 @@ int main(int argc, char *argv[])
     // main window's own.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
     const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
-    // The player's own wish outweighs the desktop's: high contrast whatever the desktop says.
-    const bool forceHighContrast = QApplication::arguments().contains(QStringLiteral("--high-contrast"));
     // Read before the window is built, so that its first picture is in the desktop's look.
     reelmark::DesktopSettingsReader desktop;
     desktop.start();
@@ -40,10 +82,13 @@ int main(int argc, char *argv[])
     reelmark::AlsaWaveOut device;
     reelmark::QtSoundLog soundLog;
     reelmark::WavePlayer winSound(files, device, messages, events, soundLog);
+    reelmark::SilentWinSound silence;
+    reelmark::WinSound &handSound = options.mute ? static_cast<reelmark::WinSound &>(silence) : winSound;
     reelmark::SteadyHandClock handClock;
-    reelmark::FrmMain window(random, winSound, messages, handClock, reelmark::WinSoundPath());
-    const auto follow = [&window, forceHighContrast](reelmark::DesktopPreferences preferences) {
-        window.setHighContrast(forceHighContrast || preferences.highContrast);
+    reelmark::FrmMain window(random, handSound, messages, handClock, reelmark::WinSoundPath());
+    // The player's own wish for high contrast outweighs the desktop's.
+    const auto follow = [&window, &options](reelmark::DesktopPreferences preferences) {
+        window.setHighContrast(options.highContrast || preferences.highContrast);
         window.setReducedMotion(preferences.reducedMotion);
     };
     follow(desktop.preferences());

@@ -48,6 +48,13 @@ constexpr auto StopAnswerLimit = std::chrono::seconds(2);
 // What a device may add to its buffer as latency of its own (a sound server's
 // graph): a larger reported delay is not believed.
 constexpr long long MaxLatencyMicroseconds = 1'000'000;
+// A device that takes no samples is given up once the sound, had it started
+// at the first write, would have been heard to its end plus this margin, and
+// it has taken nothing for StallLimit: a sound server whose sink went away
+// leaves its stream unlinked, taking nothing, for good. A device that still
+// takes samples, late but steadily (a loaded machine), is let finish.
+constexpr auto StallMargin = std::chrono::milliseconds(250);
+constexpr auto StallLimit = std::chrono::milliseconds(150);
 
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
@@ -224,11 +231,19 @@ struct Session {
     bool stopping() const { return stopRequested.load(std::memory_order_acquire); }
 };
 
+// When a write that finds no room gives the device up: see StallMargin.
+struct StallWatch {
+    Clock::time_point endOfSound; // the sound's end plus the margin, counted from the first write
+    Clock::time_point lastTaken;  // when the device last took samples
+
+    bool stalled(Clock::time_point now) const { return now >= endOfSound && now - lastTaken >= StallLimit; }
+};
+
 // Writes `count` frames from `piece`, waiting for room in bounded steps.
 // False when the device failed for good (the cause in `failure`) or a stop
 // was asked for.
 bool writePiece(snd_pcm_t *pcm, const DeviceSizes &sizes, const std::uint8_t *piece, snd_pcm_uframes_t count,
-                const Session &session, std::string &failure)
+                const Session &session, StallWatch &watch, std::string &failure)
 {
     snd_pcm_uframes_t done = 0;
     int recoveries = 0;
@@ -236,10 +251,20 @@ bool writePiece(snd_pcm_t *pcm, const DeviceSizes &sizes, const std::uint8_t *pi
         if (session.stopping())
             return false;
         const snd_pcm_sframes_t result = snd_pcm_writei(pcm, piece + done * sizes.frameBytes, count - done);
+        if (result > 0)
+            watch.lastTaken = Clock::now();
         if (result >= 0) {
             done += static_cast<snd_pcm_uframes_t>(result);
             recoveries = 0;
         } else if (result == -EAGAIN) {
+            if (watch.stalled(Clock::now())) {
+                failure =
+                    "the device took no samples for " +
+                    std::to_string(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - watch.lastTaken).count()) +
+                    " ms, past the sound's end";
+                return false;
+            }
             if (snd_pcm_wait(pcm, WaitMilliseconds) < 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(WaitMilliseconds));
         } else if (++recoveries > MaxRecoveriesInARow) {
@@ -285,6 +310,11 @@ void play(snd_pcm_t *pcm, const PlayRequest &request, Session &session)
     // Each piece is copied out under the lock, so once the caller has taken
     // the lock to leave this thread behind, its samples are never read.
     std::vector<std::uint8_t> piece(sizes.periodFrames * sizes.frameBytes);
+    const Clock::time_point start = Clock::now();
+    StallWatch watch{start +
+                         std::chrono::microseconds(static_cast<long long>(request.frames) * 1'000'000 / sizes.rate) +
+                         StallMargin,
+                     start};
     while (written < request.frames && failure.empty()) {
         const snd_pcm_uframes_t count = std::min(sizes.periodFrames, request.frames - written);
         {
@@ -293,7 +323,7 @@ void play(snd_pcm_t *pcm, const PlayRequest &request, Session &session)
                 break;
             std::memcpy(piece.data(), request.data + written * sizes.frameBytes, count * sizes.frameBytes);
         }
-        if (!writePiece(pcm, sizes, piece.data(), count, session, failure))
+        if (!writePiece(pcm, sizes, piece.data(), count, session, watch, failure))
             break;
         written += count;
     }

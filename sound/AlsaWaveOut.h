@@ -16,7 +16,9 @@ namespace reelmark {
 // may wait for a reader or a server), and counts as failed when it has not
 // answered within about two seconds. A written buffer plays on the open's
 // thread, and its done bit is set when the device says the last frame has
-// been heard, or when the device fails; each write on an open device is
+// been heard, or when the device fails, or when it has taken no samples for
+// a while once the sound would have ended (a sound server whose sink went
+// away leaves the stream waiting for good); each write on an open device is
 // played or stopped on its own. stop() and close() return within a
 // fraction of a second whatever the device does: a thread stuck inside ALSA
 // is left to end on its own. The next write on a device whose thread had not

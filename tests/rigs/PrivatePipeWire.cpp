@@ -151,7 +151,7 @@ CommandResult runCommand(const std::string &commandLine)
 
 bool PrivatePipeWire::installed()
 {
-    for (const char *program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl"})
+    for (const char *program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "pw-cli", "wpctl"})
         if (!onPath(program))
             return false;
     return std::filesystem::exists("/usr/share/alsa/alsa.conf.d/50-pipewire.conf");
@@ -188,20 +188,52 @@ PrivatePipeWire::PrivatePipeWire()
         openMonitorPipe();
         spawn("dbus-daemon", {"dbus-daemon", "--session", "--address=" + bus, "--nofork", "--nopidfile"});
         waitFor("the session bus", [&] { return std::filesystem::exists(runtime / "bus"); });
-        spawn("pipewire", {"pipewire"});
-        waitFor("pipewire", [&] { return std::filesystem::exists(runtime / "pipewire-0"); });
-        spawn("wireplumber", {"wireplumber"});
-        spawn("pipewire-pulse", {"pipewire-pulse"});
-        waitFor("pipewire-pulse", [] { return runCommand("pactl info").status == 0; });
-        waitFor("the null sink as the default", [] {
-            runCommand(std::string("pactl set-default-sink ") + SinkName);
-            return runCommand("pactl get-default-sink").output.starts_with(SinkName);
-        });
+        startPrograms();
     } catch (const std::runtime_error &error) {
         const std::string what = error.what() + std::string("\n") + logs();
         shutDown();
         throw std::runtime_error(what);
     }
+}
+
+void PrivatePipeWire::startPrograms()
+{
+    const std::filesystem::path runtime = folder() / "runtime";
+    spawn("pipewire", {"pipewire"});
+    waitFor("pipewire", [&] { return std::filesystem::exists(runtime / "pipewire-0"); });
+    spawn("wireplumber", {"wireplumber"});
+    spawn("pipewire-pulse", {"pipewire-pulse"});
+    waitFor("pipewire-pulse", [] { return runCommand("pactl info").status == 0; });
+    waitFor("the null sink as the default", [] {
+        runCommand(std::string("pactl set-default-sink ") + SinkName);
+        return runCommand("pactl get-default-sink").output.starts_with(SinkName);
+    });
+}
+
+void PrivatePipeWire::startServer()
+{
+    try {
+        startPrograms();
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(error.what() + std::string("\n") + logs());
+    }
+}
+
+void PrivatePipeWire::removeSink()
+{
+    // The sink is an object of the server's own configuration, not a module
+    // pactl could unload: it is destroyed by its id, as a driver does with
+    // a device that went away.
+    const CommandResult destroyed = runCommand(std::string("pw-cli destroy ") + SinkName);
+    if (destroyed.status != 0 || destroyed.output.find("rror") != std::string::npos)
+        throw std::runtime_error("cannot remove the sink: " + destroyed.output);
+}
+
+void PrivatePipeWire::keepNoStandInSink()
+{
+    const CommandResult unloaded = runCommand("pactl unload-module module-always-sink");
+    if (unloaded.status != 0)
+        throw std::runtime_error("cannot unload module-always-sink: " + unloaded.output);
 }
 
 PrivatePipeWire::~PrivatePipeWire()

@@ -48,6 +48,16 @@ public:
     void stopSessionManager();
     // Ends the server itself, as when a sound device goes away.
     void stopServer();
+    // Starts the server again after stopServer(), with its null sink as the
+    // default output; throws std::runtime_error as the constructor does.
+    void startServer();
+    // Takes the null sink away, as when a headset is pulled out: the server
+    // then has no sink of its own.
+    void removeSink();
+    // Unloads pipewire-pulse's module-always-sink, which otherwise puts a
+    // null sink in place once the last sink is gone (and the session manager
+    // moves the streams there): then a removed sink leaves no sink at all.
+    void keepNoStandInSink();
 
     // Records what the sink plays, by the sink's own clock, as signed 16-bit
     // mono samples at RecordingRate, and returns once samples arrive.
@@ -62,6 +72,7 @@ public:
     std::vector<pid_t> processIds() const;
 
 private:
+    void startPrograms();
     void shutDown();
     void openMonitorPipe();
     // Takes what the server has written to the monitor's pipe, keeping it

@@ -10,6 +10,7 @@
 #include "PlayAndStop.h"
 #include "PrivatePipeWire.h"
 
+#include "sound/SoundStreamNames.h"
 #include "sound/WavePlayer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -164,6 +166,52 @@ protected:
         return took.value_or(Clock::duration::zero());
     }
 
+    // One play of the chime during which the sink was removed.
+    struct SinkRemoval {
+        Clock::time_point removedAt;
+        Clock::time_point chimeEnd; // when the chime would have ended, from the hand-over
+        std::optional<Clock::time_point> stoppedAt;
+        Clock::time_point returnedAt;
+
+        // The later of the removal and the chime's own end.
+        Clock::time_point due() const { return std::max(removedAt, chimeEnd); }
+        int millisecondsAfterDue() const
+        {
+            return static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - due()).count());
+        }
+    };
+    // Plays the chime, removes the sink `removeAfter` the hand-over and, with
+    // `stopAfter`, stops the sound that long after the removal, as Quit does.
+    SinkRemoval playRemovingTheSink(Clock::duration removeAfter, std::optional<Clock::duration> stopAfter)
+    {
+        const std::size_t chimeSamples = loadChime().size();
+        const auto chimeLength = std::chrono::microseconds(chimeSamples * 1'000'000 / ChimeRate);
+        SinkRemoval removal;
+        std::optional<Clock::time_point> removedAt;
+        events.onPump = [&](int) {
+            if (!removedAt && device.writeCalledAt != Clock::time_point{} &&
+                Clock::now() - device.writeCalledAt >= removeAfter) {
+                server->removeSink();
+                removedAt = Clock::now();
+            }
+            if (removedAt && stopAfter && !removal.stoppedAt && Clock::now() - *removedAt >= *stopAfter) {
+                removal.stoppedAt = Clock::now();
+                player.stopPlayback();
+            }
+            // Ends a sound that would never end, so that the test fails
+            // rather than hangs.
+            if (removedAt && Clock::now() - *removedAt > std::chrono::seconds(3))
+                player.stopPlayback();
+        };
+        player.PlayWave();
+        removal.returnedAt = Clock::now();
+        events.onPump = nullptr;
+        EXPECT_TRUE(removedAt.has_value()) << "the sound ended before the sink went";
+        removal.removedAt = removedAt.value_or(removal.returnedAt);
+        removal.chimeEnd = device.writeCalledAt + chimeLength;
+        return removal;
+    }
+
     std::optional<PrivatePipeWire> server;
     AlsaPlayerRig rig;
     const CallLog &log = rig.log;
@@ -256,6 +304,211 @@ TEST_F(PipeWireDefaultDevice, theServerGoingAwayEndsTheSound)
     EXPECT_LT(returnedAt - *goneAt, milliseconds(500));
     RecordProperty("returnMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<milliseconds>(returnedAt - *goneAt).count()));
+}
+
+// A headset pulled out mid-chime, as the player's desktop has it: pipewire-pulse
+// puts a null sink in place of the last one gone and the session manager moves
+// the stream there, so the chime plays on into nothing and ends on time. No
+// box, and at most the one line of a stalled stream in the log.
+TEST_F(PipeWireDefaultDevice, theSinkRemovedDuringTheChimeEndsTheSoundSoonAfter)
+{
+    const SinkRemoval removal = playRemovingTheSink(milliseconds(200), std::nullopt);
+
+    EXPECT_LT(removal.returnedAt - removal.due(), milliseconds(500));
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    ASSERT_LE(rig.diagnostics.lines.size(), 1U);
+    for (const std::string &line : rig.diagnostics.lines)
+        EXPECT_TRUE(line.starts_with("Wave Error: the sound did not play to its end")) << line;
+    RecordProperty("returnAfterDueMilliseconds", removal.millisecondsAfterDue());
+}
+
+// With no sink left at all (a server without pipewire-pulse's stand-in) the
+// stream is linked to nothing and takes no more samples: the sound gives up
+// by itself soon after the later of the removal and the chime's own end, with
+// no box and one line in the log.
+TEST_F(PipeWireDefaultDevice, theLastSinkRemovedDuringTheChimeEndsTheSoundSoonAfter)
+{
+    server->keepNoStandInSink();
+    const SinkRemoval removal = playRemovingTheSink(milliseconds(200), std::nullopt);
+
+    EXPECT_LT(removal.returnedAt - removal.due(), milliseconds(500));
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    ASSERT_EQ(rig.diagnostics.lines.size(), 1U);
+    EXPECT_TRUE(rig.diagnostics.lines[0].starts_with("Wave Error: the sound did not play to its end"))
+        << rig.diagnostics.lines[0];
+    RecordProperty("logLine", rig.diagnostics.lines[0]);
+    RecordProperty("returnAfterDueMilliseconds", removal.millisecondsAfterDue());
+}
+
+// Quit while the stream waits for a sink that is gone, long before the sound
+// would give up by itself: the stop is not held back by the wait.
+TEST_F(PipeWireDefaultDevice, stopPlaybackAfterTheLastSinkIsRemovedReturnsPromptly)
+{
+    server->keepNoStandInSink();
+    const SinkRemoval removal = playRemovingTheSink(milliseconds(50), milliseconds(50));
+
+    ASSERT_TRUE(removal.stoppedAt.has_value()) << "the sound ended before the stop";
+    EXPECT_LT(removal.returnedAt - *removal.stoppedAt, milliseconds(500));
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    RecordProperty(
+        "stopMilliseconds",
+        static_cast<int>(std::chrono::duration_cast<milliseconds>(removal.returnedAt - *removal.stoppedAt).count()));
+}
+
+// With the server gone the next win meets the sound box of a device that
+// cannot play; once it is back, the next chime reaches its sink again.
+TEST_F(PipeWireDefaultDevice, withTheServerGoneTheNextChimeIsReportedAndOnceBackItPlays)
+{
+    server->stopServer();
+    EXPECT_FALSE(player.LoadWave(REELMARK_WIN_SOUND_FILE));
+    player.PlayWave();
+    EXPECT_EQ(log, (CallLog{"box.show Stop: Format not supported by Wave device. [Wave Data Error]"}));
+
+    server->startServer();
+    rig.log.clear();
+    std::optional<Hearing> hearing;
+    for (int attempt = 0; attempt < Attempts && !hearing; ++attempt) {
+        Hearing play = playAndRecord();
+        if (play.longestStall <= StallAllowance)
+            hearing = std::move(play);
+    }
+    ASSERT_TRUE(hearing.has_value()) << "the machine stood still during every play";
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    EXPECT_TRUE(loudSpan(hearing->recorded).has_value()) << "only silence reached the sink";
+}
+
+// The sink-inputs as a PulseAudio mixer (pavucontrol, GNOME Settings) lists
+// them: each one's text, as pactl prints it.
+std::vector<std::string> sinkInputs()
+{
+    const std::string text = runCommand("pactl list sink-inputs").output;
+    std::vector<std::string> inputs;
+    for (std::size_t at = text.find("Sink Input #"); at != std::string::npos;) {
+        const std::size_t next = text.find("Sink Input #", at + 1);
+        inputs.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return inputs;
+}
+
+// The names the game gives its stream at start, for as long as this lives.
+class NamedStream {
+public:
+    NamedStream()
+    {
+        for (const char *name : {"PIPEWIRE_ALSA", "PULSE_PROP"}) {
+            const char *value = std::getenv(name);
+            m_saved.emplace_back(name, value == nullptr ? std::nullopt : std::optional<std::string>(value));
+            ::unsetenv(name);
+        }
+        nameSoundStreams({"Reelmark", "io.github.reelmark.Reelmark", "io.github.reelmark.Reelmark"});
+    }
+    NamedStream(const NamedStream &) = delete;
+    NamedStream &operator=(const NamedStream &) = delete;
+    ~NamedStream()
+    {
+        for (const auto &[name, value] : m_saved)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// Plays the chime and runs `whilePlaying` once with the stream's text, as soon
+// as the mixers list it.
+void playSeeingTheStream(WavePlayer &player, ScriptedEventPump &events,
+                         const std::function<void(const std::string &)> &whilePlaying)
+{
+    bool seen = false;
+    events.onPump = [&](int) {
+        if (seen)
+            return;
+        const std::vector<std::string> inputs = sinkInputs();
+        if (inputs.size() == 1) {
+            seen = true;
+            whilePlaying(inputs[0]);
+        }
+    };
+    player.PlayWave();
+    events.onPump = nullptr;
+    EXPECT_TRUE(seen) << "the mixers never listed the chime's stream";
+}
+
+TEST_F(PipeWireDefaultDevice, theStreamNamesItselfToTheMixersWithoutARole)
+{
+    const NamedStream named;
+    loadChime();
+    std::string stream;
+    playSeeingTheStream(player, events, [&](const std::string &text) { stream = text; });
+
+    for (const char *property : {"application.name = \"Reelmark\"", "application.id = \"io.github.reelmark.Reelmark\"",
+                                 "application.icon_name = \"io.github.reelmark.Reelmark\""})
+        EXPECT_NE(stream.find(property), std::string::npos) << property << " missing in\n" << stream;
+    // A role shared with other programs would share the player's mute too.
+    EXPECT_EQ(stream.find("media.role"), std::string::npos) << stream;
+}
+
+// The player hears a chime, then mutes the next one and lowers it in the mixer
+// while it plays; the session manager keeps both for the stream's names and
+// gives them to every later chime, of this run and of a new process, while the
+// game stores nothing.
+TEST_F(PipeWireDefaultDevice, aMuteAndVolumeSetInTheMixerHoldForLaterChimesAndRuns)
+{
+    const NamedStream named;
+    // Heard before any mute: what the recording of a chime holds.
+    ASSERT_TRUE(loudSpan(playAndRecord().recorded).has_value()) << "an unmuted chime never reached the sink";
+    loadChime();
+    playSeeingTheStream(player, events, [](const std::string &text) {
+        // wpctl names a stream by its PipeWire id, not pactl's index.
+        const std::size_t at = text.find("object.id = \"");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t from = at + std::string("object.id = \"").size();
+        const std::string id = text.substr(from, text.find('"', from) - from);
+        EXPECT_EQ(runCommand("wpctl set-mute " + id + " 1").status, 0);
+        EXPECT_EQ(runCommand("wpctl set-volume " + id + " 0.4").status, 0);
+    });
+
+    // The session manager restores the stream's settings a moment after the
+    // mixers first list it: each look waits for them while the chime plays.
+    const auto held = [](const std::string &text) {
+        return text.find("Mute: yes") != std::string::npos && text.find("40%") != std::string::npos;
+    };
+    loadChime();
+    std::string again;
+    events.onPump = [&](int) {
+        const std::vector<std::string> inputs = sinkInputs();
+        if (inputs.size() == 1 && !held(again))
+            again = inputs[0];
+    };
+    player.PlayWave();
+    events.onPump = nullptr;
+    EXPECT_TRUE(held(again)) << again;
+
+    // Nothing of a muted chime reaches the sink, not even its first moment:
+    // the session manager restores the kept mute before it links the stream.
+    const Hearing muted = playAndRecord();
+    const auto heard = loudSpan(muted.recorded);
+    const std::size_t audible = heard ? heard->second - heard->first : 0;
+    const auto peak = std::max_element(muted.recorded.begin(), muted.recorded.end(),
+                                       [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
+    RecordProperty("mutedChimeAudibleMilliseconds", static_cast<int>(audible * 1000 / ChimeRate));
+    RecordProperty("mutedChimePeak", peak == muted.recorded.end() ? 0 : std::abs(static_cast<int>(*peak)));
+    EXPECT_EQ(audible, 0U) << "the muted chime reached the sink for " << audible * 1000 / ChimeRate << " ms";
+
+    // A later run: another process, with the names the game gives.
+    const std::string command =
+        std::string("\"") + REELMARK_CHIME_PLAYER + "\" " + REELMARK_WIN_SOUND_FILE + " >/dev/null 2>&1 &";
+    ASSERT_EQ(runCommand(command).status, 0);
+    std::string later;
+    for (int look = 0; look < 200 && !held(later); ++look) {
+        const std::vector<std::string> inputs = sinkInputs();
+        if (!inputs.empty())
+            later = inputs[0];
+        else
+            std::this_thread::sleep_for(milliseconds(10));
+    }
+    EXPECT_TRUE(held(later)) << "the later run's chime: " << later;
 }
 
 // A stop of the whole process, as a host gives a virtual machine, is seen by

@@ -10,6 +10,7 @@
 #include "RecordingMessageSink.h"
 #include "game/PayRules.h"
 #include "sound/RiffFileReader.h"
+#include "sound/SilentWinSound.h"
 #include "sound/WavePlayer.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtEventPump.h"
@@ -99,8 +100,9 @@ struct HandWindow : WindowWithFakes {
 // The game's window with the real WavePlayer, reading the sound file from
 // disk and playing it on a fake output device that finishes when told.
 struct SoundWindow {
-    explicit SoundWindow(const std::string &winSoundPath)
-        : window(random, player, messages, clock, winSoundPath)
+    // Muted, the window is given the silence that the game chooses for --mute.
+    explicit SoundWindow(const std::string &winSoundPath, bool muted = false)
+        : window(random, muted ? static_cast<WinSound &>(silence) : player, messages, clock, winSoundPath)
     {
         // Each box as the player met it: with what the spin display showed then.
         messages.onMessage = [this] {
@@ -118,6 +120,7 @@ struct SoundWindow {
     QStringList spinDisplayAtMessages;
     QtEventPump events;
     WavePlayer player{files, device, messages, events};
+    SilentWinSound silence;
     FakeClock clock{log};
     FrmMain window;
 
@@ -168,6 +171,7 @@ private slots:
     void buttonsStayDisabledWhileTheWinSoundPlays();
     void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
     void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
+    void mutedWinningHandOpensNoDeviceReportsNothingAndEndsAtItsPayout();
     void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd_data();
     void newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd();
     void aboutDuringTheWinSoundOpensTheAboutWindow();
@@ -300,6 +304,26 @@ void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
     QCOMPARE(countOf(w.log, "random.draw"), 684u);
     QCOMPARE(w.window.game().state.TotCred, 3368);
     QVERIFY(std::find(w.deviceLog.begin(), w.deviceLog.end(), "device.open") == w.deviceLog.end());
+    QVERIFY(w.button("BtnSpin")->isEnabled());
+}
+
+void WindowHandTest::mutedWinningHandOpensNoDeviceReportsNothingAndEndsAtItsPayout()
+{
+    // A device that fails every step and a file that is not there: a muted
+    // game touching either would show a box.
+    SoundWindow w("/nonexistent/reelmark/win.wav", true);
+    w.device.failing = {"query", "open", "prepare", "write", "unprepare", "close"};
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.button("BtnBetMax")->click();
+
+    w.button("BtnSpin")->click();
+
+    QCOMPARE(w.messages.messages.size(), std::size_t{0});
+    QCOMPARE(w.deviceLog, CallLog{});
+    // Nine Flags at a stake of 32: 3,200 credited, and the hand over without
+    // waiting for any sound.
+    QCOMPARE(w.window.game().state.TotCred, 3368);
+    QCOMPARE(w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->text(), QStringLiteral("3200"));
     QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
