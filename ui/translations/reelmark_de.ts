@@ -273,43 +273,35 @@
 <context>
     <name>GameCommandLine</name>
     <message>
-        <location filename="../platform/GameCommandLine.cpp" line="+37"/>
         <source>Usage: reelmark [OPTION...]</source>
         <translation>Aufruf: reelmark [OPTION...]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
         <extracomment>The game&apos;s description in its --help text.</extracomment>
         <translation>Ein Spielautomat: 1 bis 32 Credits setzen und ein 3 x 3-Feld drehen.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>play without sound: the win sound is never played</source>
         <translation>ohne Ton spielen: der Gewinnton wird nie gespielt</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
         <translation>hohen Kontrast zeigen, gleich was der Desktop einstellt</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>show this help</source>
         <translation>diese Hilfe zeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>show the version</source>
         <translation>die Version zeigen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Qt&apos;s own options, such as -platform offscreen, work as in every Qt program.</source>
         <translation>Die Optionen von Qt, etwa -platform offscreen, wirken wie in jedem Qt-Programm.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Exit status: 0 on success, 2 for an unknown option.</source>
         <translation>Rückgabewert: 0 bei Erfolg, 2 bei einer unbekannten Option.</translation>
     </message>

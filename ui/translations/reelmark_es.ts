@@ -272,43 +272,35 @@
 <context>
     <name>GameCommandLine</name>
     <message>
-        <location filename="../platform/GameCommandLine.cpp" line="+37"/>
         <source>Usage: reelmark [OPTION...]</source>
         <translation>Uso: reelmark [OPCIÓN...]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
         <extracomment>The game&apos;s description in its --help text.</extracomment>
         <translation>Una máquina tragaperras: apueste de 1 a 32 créditos y gire una cuadrícula de 3 x 3.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>play without sound: the win sound is never played</source>
         <translation>jugar sin sonido: el sonido de premio nunca suena</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
         <translation>usar el alto contraste, sea cual sea el ajuste del escritorio</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>show this help</source>
         <translation>mostrar esta ayuda</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>show the version</source>
         <translation>mostrar la versión</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Qt&apos;s own options, such as -platform offscreen, work as in every Qt program.</source>
         <translation>Las opciones propias de Qt, como -platform offscreen, funcionan como en todo programa Qt.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Exit status: 0 on success, 2 for an unknown option.</source>
         <translation>Estado de salida: 0 si todo va bien, 2 ante una opción desconocida.</translation>
     </message>

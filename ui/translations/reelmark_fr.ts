@@ -272,43 +272,35 @@
 <context>
     <name>GameCommandLine</name>
     <message>
-        <location filename="../platform/GameCommandLine.cpp" line="+37"/>
         <source>Usage: reelmark [OPTION...]</source>
         <translation>Utilisation : reelmark [OPTION...]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
         <extracomment>The game&apos;s description in its --help text.</extracomment>
         <translation>Une machine à sous : misez de 1 à 32 crédits et faites tourner une grille de 3 x 3.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>play without sound: the win sound is never played</source>
         <translation>jouer sans son : le son du gain n&apos;est jamais joué</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
         <translation>utiliser le contraste élevé, quel que soit le réglage du bureau</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>show this help</source>
         <translation>afficher cette aide</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>show the version</source>
         <translation>afficher la version</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Qt&apos;s own options, such as -platform offscreen, work as in every Qt program.</source>
         <translation>Les options propres à Qt, comme -platform offscreen, marchent comme dans tout programme Qt.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Exit status: 0 on success, 2 for an unknown option.</source>
         <translation>Code de sortie : 0 en cas de succès, 2 pour une option inconnue.</translation>
     </message>
