@@ -34,9 +34,15 @@ for page in man6/reelmark.6 man1/reelmark-par.1; do
 done
 
 # The entry's Exec, its one word unquoted as a desktop environment does: only
-# the game's full path, with no field codes or arguments.
+# the game's full path, with no field codes or arguments. Its actions have
+# Exec keys of their own, in their own groups.
 [[ -f "$root$entry" ]] || fail "no desktop entry $entry"
-exec_line=$(grep '^Exec=' "$root$entry") || fail "the desktop entry has no Exec key"
+group_exec() { sed -n "/^\[$1\]/,/^\[/s/^Exec=//p" "$root$entry"; }
+exec_line=Exec=$(group_exec 'Desktop Entry')
+[[ "$exec_line" != Exec= ]] || fail "the desktop entry has no Exec key"
+action_exec=$(group_exec 'Desktop Action PlayWithoutSound')
+[[ "$action_exec" == "${exec_line#Exec=} --mute" ]] \
+  || fail "the action \"Play without sound\" starts \"$action_exec\", not the entry's game with --mute"
 exec_value=${exec_line#Exec=}
 if [[ "$exec_value" == \"*\" ]]; then
   exec_value=${exec_value:1:-1}
