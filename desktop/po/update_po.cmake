@@ -26,12 +26,17 @@ get_filename_component(desktop_name "${DESKTOP}" NAME)
 get_filename_component(metainfo_name "${METAINFO}" NAME)
 # xgettext knows both kinds of file by their names (a trailing .in aside); of
 # the entry's keys, only these three are translated.
-execute_process(COMMAND "${XGETTEXT}" --package-name=reelmark -k --keyword=GenericName --keyword=Comment
-  --keyword=Keywords -o "${template}" "${desktop_name}" "${metainfo_name}"
+execute_process(COMMAND "${XGETTEXT}" --package-name=reelmark -k --keyword=Name --keyword=GenericName
+  --keyword=Comment --keyword=Keywords -o "${template}" "${desktop_name}" "${metainfo_name}"
   WORKING_DIRECTORY "${source_dir}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "xgettext failed (${status})")
 endif()
+# Name is gathered for the desktop actions' names; the game's own name,
+# Reelmark, is the same in every language and is no translator's to change.
+file(READ "${template}" text)
+string(REGEX REPLACE "#:[^\n]*\nmsgid \"Reelmark\"\nmsgstr \"\"\n\n?" "" text "${text}")
+file(WRITE "${template}" "${text}")
 foreach(language IN LISTS languages)
   execute_process(COMMAND "${MSGMERGE}" --quiet --update --backup=none --no-fuzzy-matching "${folder}/${language}.po"
     "${template}" RESULT_VARIABLE status)

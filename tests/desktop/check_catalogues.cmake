@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+cmake_minimum_required(VERSION 3.25)
+
 # Fails unless the template of the desktop entry and metainfo is up to date,
 # as xgettext makes it but for its date, and every catalogue holds exactly
 # their texts, each translated but in a language listed as partial:

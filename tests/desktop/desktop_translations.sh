@@ -28,7 +28,12 @@ for line in \
 done
 
 # The game's name is the same in every language: no translation of it at all.
-! grep -q '^Name\[' "$desktop" || fail "$(basename "$desktop") translates the game's name: $(grep '^Name\[' "$desktop")"
+# (The entry's own group comes first; its actions' names are translated.)
+entry_names=$(sed -n '/^\[Desktop Action /q; /^Name\[/p' "$desktop")
+[[ -z $entry_names ]] || fail "$(basename "$desktop") translates the game's name: $entry_names"
+for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido"; do
+  has_line "$desktop" "$line"
+done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
 
 has_element() {
