@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/PayRules.h"
-#include "StakeSpread.h"
 #include "game/Game.h"
+#include "tests/support/StakeSpread.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "CallLog.h"
-#include "RecordingDiagnosticLog.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
-#include "WatchedDevice.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/RecordingDiagnosticLog.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScriptedEventPump.h"
+#include "tests/support/WatchedDevice.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AlsaRouting.h"
-#include "TextFile.h"
+#include "tests/rigs/AlsaRouting.h"
+#include "tests/rigs/TextFile.h"
 
 #include <alsa/asoundlib.h>
 

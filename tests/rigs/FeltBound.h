@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "MachineStallWatch.h"
+#include "tests/rigs/MachineStallWatch.h"
 
 #include <chrono>
 #include <cstdlib>

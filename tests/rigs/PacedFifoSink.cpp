@@ -7,7 +7,7 @@
 // a card. It reads until SIGTERM or SIGINT.
 // Usage: paced_fifo_sink <fifo> <bytes per second>
 
-#include "PacedFifoReader.h"
+#include "tests/rigs/PacedFifoReader.h"
 
 #include <cstdio>
 #include <exception>

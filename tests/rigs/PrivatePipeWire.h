@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "RiffBytes.h"
-#include "TempDirectory.h"
+#include "tests/sound/RiffBytes.h"
+#include "tests/sound/TempDirectory.h"
 
 #include <cstdint>
 #include <filesystem>

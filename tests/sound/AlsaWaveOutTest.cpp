@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AlsaPlayerRig.h"
-#include "AlsaRouting.h"
-#include "CallLog.h"
-#include "FeltBound.h"
-#include "PacedFifoReader.h"
-#include "TempDirectory.h"
-#include "WaveFixtures.h"
+#include "tests/rigs/AlsaPlayerRig.h"
+#include "tests/rigs/AlsaRouting.h"
+#include "tests/rigs/FeltBound.h"
+#include "tests/rigs/PacedFifoReader.h"
+#include "tests/sound/TempDirectory.h"
+#include "tests/sound/WaveFixtures.h"
+#include "tests/support/CallLog.h"
 
 #include "sound/AlsaWaveOut.h"
 

@@ -4,11 +4,11 @@
 // The win sound through a real sound server: ALSA's "default" device routed,
 // as on a Debian desktop, through the pipewire-alsa plugin to a private
 // PipeWire with a null sink, whose monitor is recorded.
-#include "AlsaPlayerRig.h"
-#include "AlsaRouting.h"
-#include "MachineStallWatch.h"
-#include "PlayAndStop.h"
-#include "PrivatePipeWire.h"
+#include "tests/rigs/AlsaPlayerRig.h"
+#include "tests/rigs/AlsaRouting.h"
+#include "tests/rigs/MachineStallWatch.h"
+#include "tests/rigs/PrivatePipeWire.h"
+#include "tests/sound/PlayAndStop.h"
 
 #include "sound/SoundStreamNames.h"
 #include "sound/WavePlayer.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ScriptedEventPump.h"
+#include "tests/support/ScriptedEventPump.h"
 
 #include "sound/WavePlayer.h"
 

@@ -9,10 +9,10 @@
 // With --as-configured it starts no server and plays on ALSA's "default"
 // device as the environment configures it (ALSA_CONFIG_PATH), for a server
 // started by hand, and leaves out the stalled stream.
-#include "AlsaPlayerRig.h"
-#include "AlsaRouting.h"
-#include "PlayAndStop.h"
-#include "PrivatePipeWire.h"
+#include "tests/rigs/AlsaPlayerRig.h"
+#include "tests/rigs/AlsaRouting.h"
+#include "tests/rigs/PrivatePipeWire.h"
+#include "tests/sound/PlayAndStop.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CallLog.h"
-#include "FakeWaveOutDevice.h"
-#include "RecordingDiagnosticLog.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
-#include "TempDirectory.h"
-#include "WaveFixtures.h"
+#include "tests/sound/TempDirectory.h"
+#include "tests/sound/WaveFixtures.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeWaveOutDevice.h"
+#include "tests/support/RecordingDiagnosticLog.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

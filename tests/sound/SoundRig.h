@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "CallLog.h"
-#include "FakeWaveOutDevice.h"
-#include "RecordingMessageSink.h"
-#include "RecordingRiffFiles.h"
-#include "ScriptedEventPump.h"
-#include "TempDirectory.h"
-#include "WaveFixtures.h"
+#include "tests/sound/TempDirectory.h"
+#include "tests/sound/WaveFixtures.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeWaveOutDevice.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/RecordingRiffFiles.h"
+#include "tests/support/ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

@@ -4,14 +4,14 @@
 // Times the win sound against ALSA's file plugin over the null device (no
 // sound card, no real-time playing): loading, the hand-over of the buffer to
 // ALSA, and how soon PlayWave's wait ends once the device has finished.
-#include "AlsaRouting.h"
-#include "CallLog.h"
-#include "FakeWaveOutDevice.h"
-#include "RecordingMessageSink.h"
-#include "RiffBytes.h"
-#include "ScriptedEventPump.h"
-#include "TempDirectory.h"
-#include "WatchedDevice.h"
+#include "tests/rigs/AlsaRouting.h"
+#include "tests/sound/RiffBytes.h"
+#include "tests/sound/TempDirectory.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeWaveOutDevice.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScriptedEventPump.h"
+#include "tests/support/WatchedDevice.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"

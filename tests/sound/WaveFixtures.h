@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "RiffBytes.h"
+#include "tests/sound/RiffBytes.h"
 
 #include "sound/WaveFormatRecord.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SoundRig.h"
+#include "tests/sound/SoundRig.h"
 
 #include <set>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CallLog.h"
-#include "FakeWaveOutDevice.h"
-#include "RecordingMessageSink.h"
-#include "ScriptedEventPump.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeWaveOutDevice.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes every test fixture, one file each, into a folder: the fuzzer's seeds.
-#include "WaveFixtures.h"
+#include "tests/sound/WaveFixtures.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "MainWindowFixture.h"
 #include "game/HeadlessSpin.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "CallLog.h"
-#include "FakeRandom.h"
-#include "FakeWinSound.h"
-#include "FrmMainTestPeer.h"
-#include "RecordingMessageSink.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeWinSound.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/ui/FrmMainTestPeer.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"

@@ -5,8 +5,8 @@
 // ratios: its pictures are drawn again at the new ratio, and look as they do
 // in a window that opened on that screen.
 
-#include "DesignedLook.h"
-#include "MainWindowFixture.h"
+#include "tests/ui/DesignedLook.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/PictureBox.h"
 

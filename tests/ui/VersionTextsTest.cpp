@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/about/FrmAbout.h"
 
 #include <QAction>

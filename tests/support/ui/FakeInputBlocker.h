@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include "ui/hand/InputBlocker.h"
 

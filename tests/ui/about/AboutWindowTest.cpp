@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DesignedLook.h"
-#include "MainWindowFixture.h"
+#include "tests/ui/DesignedLook.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/about/FrmAbout.h"
 
 #include <QAction>

@@ -6,11 +6,11 @@
 // names, one notice per hand, bet and New Game, how many events a hand sends,
 // and where the focus is after a hand, a bet and the About window.
 
-#include "FrmMainTestPeer.h"
-#include "NoticesSaid.h"
-#include "WindowWithFakes.h"
+#include "tests/ui/FrmMainTestPeer.h"
+#include "tests/ui/NoticesSaid.h"
+#include "tests/ui/WindowWithFakes.h"
 
-#include "FakeRandom.h"
+#include "tests/support/FakeRandom.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

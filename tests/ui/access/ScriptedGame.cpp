@@ -9,11 +9,11 @@
 // the player's language from the build tree's catalogues. Usage:
 //   reelmark_scripted <win.wav> <grid> [<grid> ...]
 
-#include "FakeRandom.h"
 #include "game/Grid.h"
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
+#include "tests/support/FakeRandom.h"
 #include "ui/hand/HandClock.h"
 #include "ui/hand/SpinTiming.h"
 #include "ui/mainwindow/FrmMain.h"

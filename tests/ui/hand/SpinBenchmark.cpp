@@ -5,12 +5,12 @@
 // (the cost of the hand itself) and with the real pauses (the pacing of the
 // 135 frames against their nominal time, and the process's CPU time), on the
 // sequence alone and on the game's window painting every change (offscreen).
-#include "FakeClock.h"
-#include "FakeInputBlocker.h"
-#include "FakeWinSound.h"
-#include "FrmMainTestPeer.h"
-#include "RecordingDisplay.h"
-#include "RecordingMessageSink.h"
+#include "tests/support/FakeWinSound.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ui/FakeClock.h"
+#include "tests/support/ui/FakeInputBlocker.h"
+#include "tests/support/ui/RecordingDisplay.h"
+#include "tests/ui/FrmMainTestPeer.h"
 
 #include "game/Game.h"
 #include "game/RandomSource.h"

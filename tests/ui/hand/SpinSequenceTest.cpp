@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CallLog.h"
-#include "FakeClock.h"
-#include "FakeInputBlocker.h"
-#include "FakeRandom.h"
-#include "FakeWinSound.h"
-#include "RecordingDisplay.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeWinSound.h"
+#include "tests/support/ui/FakeClock.h"
+#include "tests/support/ui/FakeInputBlocker.h"
+#include "tests/support/ui/RecordingDisplay.h"
 
 #include "game/Game.h"
 #include "game/PayRules.h"

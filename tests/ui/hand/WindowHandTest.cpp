@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowWithFakes.h"
+#include "tests/ui/WindowWithFakes.h"
 
-#include "CallLog.h"
-#include "FakeClock.h"
-#include "FakeRandom.h"
-#include "FakeWaveOutDevice.h"
-#include "RecordingMessageSink.h"
 #include "game/PayRules.h"
 #include "sound/RiffFileReader.h"
 #include "sound/SilentWinSound.h"
 #include "sound/WavePlayer.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeWaveOutDevice.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ui/FakeClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtEventPump.h"
 

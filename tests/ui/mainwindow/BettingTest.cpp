@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DesignedLook.h"
-#include "MainWindowFixture.h"
 #include "game/LineBetColour.h"
+#include "tests/ui/DesignedLook.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QAction>

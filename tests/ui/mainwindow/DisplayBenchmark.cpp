@@ -3,10 +3,10 @@
 
 // What a hand asks of the window's displays: 684 symbols shown in cells and 76
 // showings of the credits, each painted at once.
-#include "FakeRandom.h"
-#include "FakeWinSound.h"
-#include "RecordingMessageSink.h"
 #include "game/Grid.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeWinSound.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 

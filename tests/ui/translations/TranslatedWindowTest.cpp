@@ -10,11 +10,11 @@
 // Usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]
 // with LANG (LANGUAGE, LC_ALL, LC_MESSAGES) set as the case needs.
 
-#include "FakeRandom.h"
-#include "FakeWinSound.h"
-#include "FrmMainTestPeer.h"
-#include "NoticesSaid.h"
 #include "services/MessageTexts.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeWinSound.h"
+#include "tests/ui/FrmMainTestPeer.h"
+#include "tests/ui/NoticesSaid.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"

@@ -8,9 +8,9 @@
 // box overlaps its own, with that display at its widest value. A translation that does not fit is shortened; the boxes
 // stay as they are.
 
-#include "FakeRandom.h"
-#include "FakeWinSound.h"
-#include "RecordingMessageSink.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeWinSound.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 
