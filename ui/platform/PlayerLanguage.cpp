@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-#include <ranges>
 
 namespace reelmark {
 
@@ -104,8 +103,8 @@ PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &fold
     if (!m_catalogues.emplace_back().load(QStringLiteral("reelmark_en.qm"), folder))
         m_catalogues.pop_back();
     // Qt asks the catalogue installed last first: the least wanted goes in first.
-    for (QTranslator &catalogue : std::views::reverse(m_catalogues))
-        QCoreApplication::installTranslator(&catalogue);
+    for (auto catalogue = m_catalogues.rbegin(); catalogue != m_catalogues.rend(); ++catalogue)
+        QCoreApplication::installTranslator(&*catalogue);
 }
 
 PlayerLanguage::~PlayerLanguage()
