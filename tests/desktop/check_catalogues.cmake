@@ -15,10 +15,23 @@ include("${UPDATE}")
 string(REPLACE "|" ";" languages "${LANGUAGES}")
 string(REPLACE "|" ";" partial "${PARTIAL}")
 set(failed "")
-file(STRINGS "${CATALOGUES}/reelmark-desktop.pot" kept)
-file(STRINGS "${WORK}/reelmark-desktop.pot" made)
-list(FILTER kept EXCLUDE REGEX "^\"POT-Creation-Date: ")
-list(FILTER made EXCLUDE REGEX "^\"POT-Creation-Date: ")
+# The template's texts as this release's gettext reads them: gettext versions
+# write the header, the wrapping, the locations and the comments each their
+# own way (Debian 12's 0.21 and 13's 0.23 do), not the texts.
+get_filename_component(gettext_bin "${MSGFMT}" DIRECTORY)
+function(template_texts template out)
+  execute_process(COMMAND "${gettext_bin}/msgcat" --no-wrap --no-location "${template}"
+    OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "msgcat cannot read ${template}")
+  endif()
+  string(FIND "${text}" "\n\n" header_end)
+  string(SUBSTRING "${text}" ${header_end} -1 text)
+  string(REGEX REPLACE "\n#[^\n]*" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+template_texts("${CATALOGUES}/reelmark-desktop.pot" kept)
+template_texts("${WORK}/reelmark-desktop.pot" made)
 if(NOT kept STREQUAL made)
   message(SEND_ERROR "desktop/po/reelmark-desktop.pot is out of step with the desktop entry or the metainfo; "
     "the reelmark_desktop_po target brings it up to date")
