@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-
 namespace reelmark {
 
 namespace {
