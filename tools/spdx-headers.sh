@@ -26,7 +26,7 @@ style_of() {
   case $1 in
     *.cpp | *.h | *.h.in) echo '// |' ;;
     debian/tests/control) ;;
-    */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | *.desktop.in | *.po | */po/LINGUAS | .ci/run | debian/rules | debian/tests/*) echo '# |' ;;
+    */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | *.desktop.in | *.po | .ci/run | debian/rules | debian/tests/*) echo '# |' ;;
     *.svg | *.qrc | *.xml) echo '<!-- | -->' ;;
     man/*.in) echo '.\" |' ;;
   esac

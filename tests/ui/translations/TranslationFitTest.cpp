@@ -126,8 +126,10 @@ void TranslationFitTest::installCatalogue(const QString &language)
 void TranslationFitTest::everyTextFitsItsBox_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "fr", "es"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::newRow("en") << QStringLiteral("en");
+    // Every language the build makes a catalogue for, as the build lists them.
+    for (const QString &language : QStringLiteral(REELMARK_LANGUAGES).split(QLatin1Char('|')))
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TranslationFitTest::everyTextFitsItsBox()
