@@ -279,23 +279,23 @@
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
         <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Ein Spielautomat: 1 bis 32 Credits setzen und ein 3 x 3-Feld drehen.</translation>
+        <translation>Ein Spielautomat: Setzen Sie 1 bis 32 Credits und drehen Sie ein Raster aus 3 x 3 Feldern.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
-        <translation>ohne Ton spielen: der Gewinnton wird nie gespielt</translation>
+        <translation>ohne Ton spielen: der Gewinnklang wird nie abgespielt</translation>
     </message>
     <message>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
-        <translation>hohen Kontrast zeigen, gleich was der Desktop einstellt</translation>
+        <translation>die kontrastreiche Darstellung verwenden, unabhängig von der Einstellung des Desktops</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation>diese Hilfe zeigen</translation>
+        <translation>diese Hilfe anzeigen</translation>
     </message>
     <message>
         <source>show the version</source>
-        <translation>die Version zeigen</translation>
+        <translation>die Version anzeigen</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work as in every Qt program.</source>

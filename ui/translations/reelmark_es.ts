@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
-        <translation>jugar sin sonido: el sonido de premio nunca suena</translation>
+        <translation>jugar sin sonido: el carillón de premio no suena nunca</translation>
     </message>
     <message>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>

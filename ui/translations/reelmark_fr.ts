@@ -273,16 +273,16 @@
     <name>GameCommandLine</name>
     <message>
         <source>Usage: reelmark [OPTION...]</source>
-        <translation>Utilisation : reelmark [OPTION...]</translation>
+        <translation>Utilisation&#xa0;: reelmark [OPTION...]</translation>
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
         <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Une machine à sous : misez de 1 à 32 crédits et faites tourner une grille de 3 x 3.</translation>
+        <translation>Une machine à sous&#xa0;: misez de 1 à 32 crédits et faites tourner une grille de 3 x 3 cases.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
-        <translation>jouer sans son : le son du gain n&apos;est jamais joué</translation>
+        <translation>jouer sans son&#xa0;: le carillon des gains ne retentit jamais</translation>
     </message>
     <message>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
@@ -298,11 +298,11 @@
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work as in every Qt program.</source>
-        <translation>Les options propres à Qt, comme -platform offscreen, marchent comme dans tout programme Qt.</translation>
+        <translation>Les options propres à Qt, comme -platform offscreen, fonctionnent comme dans tout programme Qt.</translation>
     </message>
     <message>
         <source>Exit status: 0 on success, 2 for an unknown option.</source>
-        <translation>Code de sortie : 0 en cas de succès, 2 pour une option inconnue.</translation>
+        <translation>Code de sortie&#xa0;: 0 en cas de succès, 2 pour une option inconnue.</translation>
     </message>
 </context>
 <context>
