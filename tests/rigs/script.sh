@@ -31,3 +31,18 @@ await_end() {
   ended_status=0
   wait "$pid" || ended_status=$?
 }
+
+# Writes <work>/asound.conf, an ALSA configuration whose default device writes
+# what it plays, raw, to the file `$2` (through the null device's clock).
+# The system's configuration goes on to load the user's and the packages' own
+# files, which may define the default device too: a last hook loads ours again.
+alsa_default_to_file() {
+  local work=$1 file=$2
+  printf '%s\n' 'pcm.!default {' '  type file' '  slave.pcm "null"' "  file \"$file\"" '  format "raw"' '}' \
+    >"$work/default.conf"
+  {
+    echo '</usr/share/alsa/alsa.conf>'
+    cat "$work/default.conf"
+    printf '@hooks [\n  {\n    func load\n    files [ "%s" ]\n  }\n]\n' "$work/default.conf"
+  } >"$work/asound.conf"
+}

@@ -58,19 +58,7 @@ address=$(head -n 1 "$work/bus.address")
 [[ -n "$address" ]] || fail "the private bus did not start"
 
 # Win sounds go to ALSA's null device through the file plugin, as no sound card is there.
-cat >"$work/default.conf" <<EOF
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "/dev/null"
-  format "raw"
-}
-EOF
-{
-  echo '</usr/share/alsa/alsa.conf>'
-  cat "$work/default.conf"
-  printf '@hooks [\n  {\n    func load\n    files [ "%s" ]\n  }\n]\n' "$work/default.conf"
-} >"$work/asound.conf"
+alsa_default_to_file "$work" /dev/null
 
 start_portal() {
   rm -f "$work/ready"

@@ -21,21 +21,8 @@ work=$3
 fresh_folder "$work"
 played="$work/played.raw"
 
-# The system's configuration goes on to load the user's and the packages' own
-# files, which may define the default device too: a last hook loads ours again.
-cat >"$work/default.conf" <<EOF
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$played"
-  format "raw"
-}
-EOF
-{
-  echo '</usr/share/alsa/alsa.conf>'
-  cat "$work/default.conf"
-  printf '@hooks [\n  {\n    func load\n    files [ "%s" ]\n  }\n]\n' "$work/default.conf"
-} >"$work/asound.conf"
+# What the game plays is written to a file.
+alsa_default_to_file "$work" "$played"
 
 ALSA_CONFIG_PATH="$work/asound.conf" "$exe" >"$work/reelmark.log" 2>&1 &
 game=$!
