@@ -7,7 +7,7 @@
 // reader notice and message box is then in that language. The expected texts
 // are this test's own, one column per language.
 //
-// Usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]
+// Usage: TranslatedWindowTest <language> [Qt Test options]
 // with LANG (LANGUAGE, LC_ALL, LC_MESSAGES) set as the case needs.
 
 #include "services/MessageTexts.h"
@@ -86,11 +86,28 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
     "La tarjeta de sonido no puede reproducir el sonido del juego. Compruebe que hay una tarjeta de sonido y que "
     "ningún otro programa la está usando.",
     "No se puede reproducir el sonido"};
+constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita del giro:", "Punta 1", "Punta max",
+    "Gira", "qls.", "Versione 1.0",
+    "File", "Nuova partita", "Esci", "Aiuto", "Informazioni su Reelmark",
+    "Informazioni su REELMARK versione 1.0", "Reelmark versione 1.0", "Un gioco del team Reelmark per Linux",
+    "Torna a Reelmark",
+    "Puntata 32. Crediti 168.", "Crediti totali 168", "Casella 7, in alto a sinistra: vuota",
+    "Linea di vincita 1, riga centrale: 4 crediti", "Simbolo qualsiasi",
+    "Hai finito i soldi", "OK",
+    "La scheda audio non riesce a riprodurre il suono del gioco. Controlla che ci sia una scheda audio e che nessun "
+    "altro programma la stia usando.",
+    "Suono non riproducibile"};
+
+// Every column, one language a line.
+constexpr Texts Columns[] = {
+    English, German, French, Spanish,
+    Italian,
+};
 // clang-format on
 
 std::optional<Texts> textsOf(const char *language)
 {
-    for (const Texts &texts : {English, German, French, Spanish}) {
+    for (const Texts &texts : Columns) {
         const char *code = texts.language[0] == '\0' ? "en" : texts.language;
         if (std::strcmp(code, language) == 0)
             return texts;
@@ -247,7 +264,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<Texts> expected = argc > 1 ? textsOf(argv[1]) : std::nullopt;
     if (!expected) {
-        std::fprintf(stderr, "usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]\n");
+        std::fprintf(stderr, "usage: TranslatedWindowTest <language> [Qt Test options]\n");
         return 2;
     }
     // The language is this program's argument, not Qt Test's.
