@@ -97,11 +97,23 @@ constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita d
     "La scheda audio non riesce a riprodurre il suono del gioco. Controlla che ci sia una scheda audio e che nessun "
     "altro programma la stia usando.",
     "Suono non riproducibile"};
+constexpr Texts BrazilianPortuguese{"pt_BR", "Créditos:", "Aposta:", "Rodadas:", "Prêmio da rodada:",
+    "Apostar 1", "Apostar máx.", "Girar", "qq.", "Versão 1.0",
+    "Arquivo", "Novo jogo", "Sair", "Ajuda", "Sobre o Reelmark",
+    "Sobre o REELMARK versão 1.0", "Reelmark versão 1.0", "Um jogo da equipe Reelmark para Linux",
+    "Voltar ao Reelmark",
+    "Aposta de 32. Créditos: 168.", "Total de créditos 168", "Casa 7, em cima à esquerda: vazia",
+    "Linha de pagamento 1, fileira do meio: 4 créditos", "Qualquer símbolo",
+    "Seu dinheiro acabou", "OK",
+    "A placa de som não consegue tocar o som do jogo. Verifique se há uma placa de som e se nenhum outro programa a "
+    "está usando.",
+    "Não foi possível tocar o som"};
 
 // Every column, one language a line.
 constexpr Texts Columns[] = {
     English, German, French, Spanish,
     Italian,
+    BrazilianPortuguese,
 };
 // clang-format on
 
