@@ -27,6 +27,9 @@ for line in \
   "GenericName[it]=Slot machine" \
   "Comment[it]=Fai girare una griglia di simboli e vinci crediti su otto linee di vincita" \
   "Keywords[it]=slot machine;slot;mangiasoldi;rulli;casinò;" \
+  "GenericName[nl]=Gokkast" \
+  "Comment[nl]=Laat een raster van symbolen draaien en win credits op acht winlijnen" \
+  "Keywords[nl]=gokkast;fruitautomaat;slots;rollen;casino;" \
   "GenericName[pt_BR]=Caça-níquel" \
   "Comment[pt_BR]=Gire uma grade de símbolos e ganhe créditos em oito linhas de pagamento" \
   "Keywords[pt_BR]=caça-níquel;caça-níqueis;slot;rolos;cassino;" \
@@ -40,6 +43,7 @@ entry_names=$(sed -n '/^\[Desktop Action /q; /^Name\[/p' "$desktop")
 [[ -z $entry_names ]] || fail "$(basename "$desktop") translates the game's name: $entry_names"
 for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido" \
   "Name[it]=Gioca senza audio" \
+  "Name[nl]=Spelen zonder geluid" \
   "Name[pt_BR]=Jogar sem som" \
   ; do
   has_line "$desktop" "$line"
@@ -59,6 +63,8 @@ for element in \
   '<p xml:lang="es">Los créditos son solo fichas de juego' \
   '<summary xml:lang="it">Slot machine con nove caselle e otto linee di vincita</summary>' \
   '<p xml:lang="it">I crediti sono solo gettoni di gioco: il gioco non prende né paga denaro' \
+  '<summary xml:lang="nl">Gokkast met negen vakken en acht winlijnen</summary>' \
+  '<p xml:lang="nl">De credits zijn alleen speelfiches: het spel neemt en betaalt geen geld' \
   '<summary xml:lang="pt_BR">Caça-níquel com nove casas e oito linhas de pagamento</summary>' \
   '<p xml:lang="pt_BR">Reelmark é um pequeno jogo de caça-níquel. Você começa' \
   ; do

@@ -108,11 +108,23 @@ constexpr Texts BrazilianPortuguese{"pt_BR", "Créditos:", "Aposta:", "Rodadas:"
     "A placa de som não consegue tocar o som do jogo. Verifique se há uma placa de som e se nenhum outro programa a "
     "está usando.",
     "Não foi possível tocar o som"};
+constexpr Texts Dutch{"nl", "Totaal credits:", "Inzet:", "Beurten:", "Winst deze beurt:", "1 inzetten",
+    "Max. inzetten", "Draaien", "elk", "Versie 1.0",
+    "Bestand", "Nieuw spel", "Afsluiten", "Hulp", "Over Reelmark",
+    "Over REELMARK versie 1.0", "Reelmark versie 1.0", "Een spel van het Reelmark-team voor Linux",
+    "Terug naar Reelmark",
+    "Inzet 32. Credits 168.", "Totaal aantal credits 168", "Vak 7, linksboven: leeg",
+    "Winlijn 1, middelste rij: 4 credits", "Willekeurig symbool",
+    "Je geld is op", "OK",
+    "De geluidskaart kan het geluid van het spel niet afspelen. Controleer of er een geluidskaart aanwezig is en of "
+    "er geen ander programma gebruik van maakt.",
+    "Geluid kan niet worden afgespeeld"};
 
 // Every column, one language a line.
 constexpr Texts Columns[] = {
     English, German, French, Spanish,
     Italian,
+    Dutch,
     BrazilianPortuguese,
 };
 // clang-format on
