@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The built desktop entry and metainfo carry the three translations the
+# The built desktop entry and metainfo carry their translations the
 # freedesktop way, the game's name in none of them, and the validators accept
 # them as they are.
 # Usage: desktop_translations.sh <the built .desktop> <the built .metainfo.xml>
@@ -23,7 +23,17 @@ for line in \
   "Comment[es]=Gire una cuadrícula de símbolos y gane créditos en ocho líneas de pago" \
   "Keywords[de]=Spielautomat;Slots;Früchteautomat;Walzen;Kasino;" \
   "Keywords[fr]=machine à sous;bandit manchot;fruits;rouleaux;casino;" \
-  "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;"; do
+  "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;" \
+  "GenericName[it]=Slot machine" \
+  "Comment[it]=Fai girare una griglia di simboli e vinci crediti su otto linee di vincita" \
+  "Keywords[it]=slot machine;slot;mangiasoldi;rulli;casinò;" \
+  "GenericName[nl]=Gokkast" \
+  "Comment[nl]=Laat een raster van symbolen draaien en win credits op acht winlijnen" \
+  "Keywords[nl]=gokkast;fruitautomaat;slots;rollen;casino;" \
+  "GenericName[pt_BR]=Caça-níquel" \
+  "Comment[pt_BR]=Gire uma grade de símbolos e ganhe créditos em oito linhas de pagamento" \
+  "Keywords[pt_BR]=caça-níquel;caça-níqueis;slot;rolos;cassino;" \
+  ; do
   has_line "$desktop" "$line"
 done
 
@@ -31,7 +41,11 @@ done
 # (The entry's own group comes first; its actions' names are translated.)
 entry_names=$(sed -n '/^\[Desktop Action /q; /^Name\[/p' "$desktop")
 [[ -z $entry_names ]] || fail "$(basename "$desktop") translates the game's name: $entry_names"
-for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido"; do
+for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido" \
+  "Name[it]=Gioca senza audio" \
+  "Name[nl]=Spelen zonder geluid" \
+  "Name[pt_BR]=Jogar sem som" \
+  ; do
   has_line "$desktop" "$line"
 done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
@@ -46,7 +60,14 @@ for element in \
   '<p xml:lang="de">Die Credits sind nur Spielmarken:' \
   '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu : le jeu' \
   '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Usted empieza' \
-  '<p xml:lang="es">Los créditos son solo fichas de juego'; do
+  '<p xml:lang="es">Los créditos son solo fichas de juego' \
+  '<summary xml:lang="it">Slot machine con nove caselle e otto linee di vincita</summary>' \
+  '<p xml:lang="it">I crediti sono solo gettoni di gioco: il gioco non prende né paga denaro' \
+  '<summary xml:lang="nl">Gokkast met negen vakken en acht winlijnen</summary>' \
+  '<p xml:lang="nl">De credits zijn alleen speelfiches: het spel neemt en betaalt geen geld' \
+  '<summary xml:lang="pt_BR">Caça-níquel com nove casas e oito linhas de pagamento</summary>' \
+  '<p xml:lang="pt_BR">Reelmark é um pequeno jogo de caça-níquel. Você começa' \
+  ; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.

@@ -92,7 +92,7 @@ PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &fold
             continue;
         }
         if (m_language.isEmpty())
-            m_language = found.section(QLatin1Char('_'), 0, 0);
+            m_language = found;
         // Qt's own catalogue, where the system has it: without it the buttons stay English.
         if (!loadCatalogue(m_catalogues.emplace_back(), QStringLiteral("qtbase"), language, qtFolder, nullptr))
             m_catalogues.pop_back();

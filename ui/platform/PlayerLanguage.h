@@ -38,8 +38,8 @@ public:
     PlayerLanguage(const PlayerLanguage &) = delete;
     PlayerLanguage &operator=(const PlayerLanguage &) = delete;
 
-    // The most wanted language the game has a catalogue for ("de"); empty for
-    // the game's English.
+    // The most wanted language the game has a catalogue for, as the catalogue
+    // is named ("de" for de_CH, "pt_BR"); empty for the game's English.
     QString language() const { return m_language; }
 
 private:

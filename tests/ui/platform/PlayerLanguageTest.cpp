@@ -30,7 +30,12 @@ void PlayerLanguageTest::eachTextComesFromTheFirstLanguageThatHasIt_data()
     // clang-format off
     QTest::newRow("German")              << "de_DE.UTF-8" << "" << ""            << "de" << "Drehen" << "Beenden";
     QTest::newRow("Swiss German")        << "de_CH.UTF-8" << "" << ""            << "de" << "Drehen" << "Beenden";
+    // A country's catalogue is no other country's, nor the language's without a country.
+    QTest::newRow("Brazilian Portuguese") << "pt_BR.UTF-8" << "" << ""           << "pt_BR" << "Girar" << "Sair";
     QTest::newRow("European Portuguese") << "pt_PT.UTF-8" << "" << ""            << ""   << "Spin"   << "Quit";
+    QTest::newRow("Portuguese")          << "pt_PT.UTF-8" << "" << "pt"          << ""   << "Spin"   << "Quit";
+    QTest::newRow("European, then Brazilian Portuguese") << "pt_PT.UTF-8" << "" << "pt_PT:pt_BR" << "pt_BR" << "Girar"
+                                         << "Sair";
     QTest::newRow("Traditional Chinese") << "zh_TW.UTF-8" << "" << ""            << ""   << "Spin"   << "Quit";
     QTest::newRow("unknown, then German") << "de_DE.UTF-8" << "" << "xx:de"      << "de" << "Drehen" << "Beenden";
     QTest::newRow("Arpitan, then French") << "fr_FR.UTF-8" << "" << "frp:fr"     << "fr" << "Lancer" << "Quitter";

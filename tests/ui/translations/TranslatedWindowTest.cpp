@@ -7,7 +7,7 @@
 // reader notice and message box is then in that language. The expected texts
 // are this test's own, one column per language.
 //
-// Usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]
+// Usage: TranslatedWindowTest <language> [Qt Test options]
 // with LANG (LANGUAGE, LC_ALL, LC_MESSAGES) set as the case needs.
 
 #include "services/MessageTexts.h"
@@ -86,11 +86,52 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
     "La tarjeta de sonido no puede reproducir el sonido del juego. Compruebe que hay una tarjeta de sonido y que "
     "ningún otro programa la está usando.",
     "No se puede reproducir el sonido"};
+constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita del giro:", "Punta 1", "Punta max",
+    "Gira", "qls.", "Versione 1.0",
+    "File", "Nuova partita", "Esci", "Aiuto", "Informazioni su Reelmark",
+    "Informazioni su REELMARK versione 1.0", "Reelmark versione 1.0", "Un gioco del team Reelmark per Linux",
+    "Torna a Reelmark",
+    "Puntata 32. Crediti 168.", "Crediti totali 168", "Casella 7, in alto a sinistra: vuota",
+    "Linea di vincita 1, riga centrale: 4 crediti", "Simbolo qualsiasi",
+    "Hai finito i soldi", "OK",
+    "La scheda audio non riesce a riprodurre il suono del gioco. Controlla che ci sia una scheda audio e che nessun "
+    "altro programma la stia usando.",
+    "Suono non riproducibile"};
+constexpr Texts BrazilianPortuguese{"pt_BR", "Créditos:", "Aposta:", "Rodadas:", "Prêmio da rodada:",
+    "Apostar 1", "Apostar máx.", "Girar", "qq.", "Versão 1.0",
+    "Arquivo", "Novo jogo", "Sair", "Ajuda", "Sobre o Reelmark",
+    "Sobre o REELMARK versão 1.0", "Reelmark versão 1.0", "Um jogo da equipe Reelmark para Linux",
+    "Voltar ao Reelmark",
+    "Aposta de 32. Créditos: 168.", "Total de créditos 168", "Casa 7, em cima à esquerda: vazia",
+    "Linha de pagamento 1, fileira do meio: 4 créditos", "Qualquer símbolo",
+    "Seu dinheiro acabou", "OK",
+    "A placa de som não consegue tocar o som do jogo. Verifique se há uma placa de som e se nenhum outro programa a "
+    "está usando.",
+    "Não foi possível tocar o som"};
+constexpr Texts Dutch{"nl", "Totaal credits:", "Inzet:", "Beurten:", "Winst deze beurt:", "1 inzetten",
+    "Max. inzetten", "Draaien", "elk", "Versie 1.0",
+    "Bestand", "Nieuw spel", "Afsluiten", "Hulp", "Over Reelmark",
+    "Over REELMARK versie 1.0", "Reelmark versie 1.0", "Een spel van het Reelmark-team voor Linux",
+    "Terug naar Reelmark",
+    "Inzet 32. Credits 168.", "Totaal aantal credits 168", "Vak 7, linksboven: leeg",
+    "Winlijn 1, middelste rij: 4 credits", "Willekeurig symbool",
+    "Je geld is op", "OK",
+    "De geluidskaart kan het geluid van het spel niet afspelen. Controleer of er een geluidskaart aanwezig is en of "
+    "er geen ander programma gebruik van maakt.",
+    "Geluid kan niet worden afgespeeld"};
+
+// Every column, one language a line.
+constexpr Texts Columns[] = {
+    English, German, French, Spanish,
+    Italian,
+    Dutch,
+    BrazilianPortuguese,
+};
 // clang-format on
 
 std::optional<Texts> textsOf(const char *language)
 {
-    for (const Texts &texts : {English, German, French, Spanish}) {
+    for (const Texts &texts : Columns) {
         const char *code = texts.language[0] == '\0' ? "en" : texts.language;
         if (std::strcmp(code, language) == 0)
             return texts;
@@ -247,7 +288,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<Texts> expected = argc > 1 ? textsOf(argv[1]) : std::nullopt;
     if (!expected) {
-        std::fprintf(stderr, "usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]\n");
+        std::fprintf(stderr, "usage: TranslatedWindowTest <language> [Qt Test options]\n");
         return 2;
     }
     // The language is this program's argument, not Qt Test's.
