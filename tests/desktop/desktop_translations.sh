@@ -23,7 +23,10 @@ for line in \
   "Comment[es]=Gire una cuadrícula de símbolos y gane créditos en ocho líneas de pago" \
   "Keywords[de]=Spielautomat;Slots;Früchteautomat;Walzen;Kasino;" \
   "Keywords[fr]=machine à sous;bandit manchot;fruits;rouleaux;casino;" \
-  "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;"; do
+  "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;" \
+  "GenericName[pl]=Automat do gry" \
+  "Comment[pl]=Kręcenie siatką symboli i wygrywanie kredytów na ośmiu liniach wygrywających" \
+  "Keywords[pl]=automat;sloty;jednoręki bandyta;owocówki;bębny;kasyno;"; do
   has_line "$desktop" "$line"
 done
 
@@ -31,7 +34,8 @@ done
 # (The entry's own group comes first; its actions' names are translated.)
 entry_names=$(sed -n '/^\[Desktop Action /q; /^Name\[/p' "$desktop")
 [[ -z $entry_names ]] || fail "$(basename "$desktop") translates the game's name: $entry_names"
-for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido"; do
+for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido" \
+  "Name[pl]=Graj bez dźwięku"; do
   has_line "$desktop" "$line"
 done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
@@ -46,7 +50,9 @@ for element in \
   '<p xml:lang="de">Die Credits sind nur Spielmarken:' \
   '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu : le jeu' \
   '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Usted empieza' \
-  '<p xml:lang="es">Los créditos son solo fichas de juego'; do
+  '<p xml:lang="es">Los créditos son solo fichas de juego' \
+  '<summary xml:lang="pl">Automat do gry z dziewięcioma polami i ośmioma liniami wygrywającymi</summary>' \
+  '<p xml:lang="pl">Kredyty są tylko żetonami do gry:'; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.

@@ -86,11 +86,40 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
     "La tarjeta de sonido no puede reproducir el sonido del juego. Compruebe que hay una tarjeta de sonido y que "
     "ningún otro programa la está usando.",
     "No se puede reproducir el sonido"};
+constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie:", "Postaw 1", "Postaw maks.",
+    "Zakręć", "*", "Wersja 1.0",
+    "Plik", "Nowa gra", "Zakończ", "Pomoc", "O grze Reelmark",
+    "O grze REELMARK, wersja 1.0", "Reelmark 1.0", "Gra zespołu Reelmark dla Linuksa",
+    "Powrót do gry Reelmark",
+    "Stawka 32. Kredyty 168.", "Kredyty 168", "Pole 7, u góry po lewej: puste",
+    "Linia wygrywająca 1, środkowy rząd: 4 kredyty", "Dowolny symbol",
+    "Skończyły się pieniądze", "OK",
+    "Karta dźwiękowa nie może odtworzyć dźwięku gry. Proszę sprawdzić, czy karta dźwiękowa jest w komputerze i czy "
+    "nie zajmuje jej inny program.",
+    "Nie można odtworzyć dźwięku"};
+// clang-format on
+
+// A count of credits said in words, in the language's plural forms: the
+// line bets a screen reader meets (1 to 4), and the counts that pick each
+// form of a language with three.
+struct CountSaid {
+    const char *language;
+    int count;
+    const char *said;
+};
+
+// clang-format off
+constexpr CountSaid CountsSaid[] = {
+    {"en", 1, "1 credit"}, {"en", 4, "4 credits"}, {"de", 1, "1 Credit"}, {"de", 4, "4 Credits"},
+    {"fr", 1, "1 crédit"}, {"fr", 4, "4 crédits"}, {"es", 1, "1 crédito"}, {"es", 4, "4 créditos"},
+    {"pl", 1, "1 kredyt"}, {"pl", 2, "2 kredyty"}, {"pl", 4, "4 kredyty"}, {"pl", 5, "5 kredytów"},
+    {"pl", 12, "12 kredytów"}, {"pl", 21, "21 kredytów"}, {"pl", 22, "22 kredyty"},
+};
 // clang-format on
 
 std::optional<Texts> textsOf(const char *language)
 {
-    for (const Texts &texts : {English, German, French, Spanish}) {
+    for (const Texts &texts : {English, German, French, Spanish, Polish}) {
         const char *code = texts.language[0] == '\0' ? "en" : texts.language;
         if (std::strcmp(code, language) == 0)
             return texts;
@@ -140,6 +169,7 @@ private slots:
     void menusAreInIt();
     void theAboutWindowIsInIt();
     void screenReadersHearIt();
+    void countsTakeTheLanguagesPluralForms();
     void messageBoxesAreInIt();
 
 private:
@@ -223,6 +253,20 @@ void TranslatedWindowTest::screenReadersHearIt()
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lbl1"))->accessibleName(), q(m_expected.indicatorName));
     // The pay table's short "any" sign is read out in full words.
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label9"))->accessibleName(), q(m_expected.anyName));
+}
+
+void TranslatedWindowTest::countsTakeTheLanguagesPluralForms()
+{
+    const char *language = m_expected.language[0] == '\0' ? "en" : m_expected.language;
+    int checked = 0;
+    for (const CountSaid &row : CountsSaid) {
+        if (std::strcmp(row.language, language) != 0)
+            continue;
+        QCOMPARE(QCoreApplication::translate("AccessibleTexts", "%n credit(s)", nullptr, row.count), q(row.said));
+        ++checked;
+    }
+    if (checked == 0)
+        QSKIP("no counts written for this language");
 }
 
 void TranslatedWindowTest::messageBoxesAreInIt()
