@@ -26,7 +26,10 @@ for line in \
   "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;" \
   "GenericName[pl]=Automat do gry" \
   "Comment[pl]=Kręcenie siatką symboli i wygrywanie kredytów na ośmiu liniach wygrywających" \
-  "Keywords[pl]=automat;sloty;jednoręki bandyta;owocówki;bębny;kasyno;"; do
+  "Keywords[pl]=automat;sloty;jednoręki bandyta;owocówki;bębny;kasyno;" \
+  "GenericName[ru]=Игровой автомат" \
+  "Comment[ru]=Вращайте поле символов и выигрывайте кредиты на восьми линиях выплат" \
+  "Keywords[ru]=игровой автомат;слоты;однорукий бандит;барабаны;казино;"; do
   has_line "$desktop" "$line"
 done
 
@@ -35,7 +38,8 @@ done
 entry_names=$(sed -n '/^\[Desktop Action /q; /^Name\[/p' "$desktop")
 [[ -z $entry_names ]] || fail "$(basename "$desktop") translates the game's name: $entry_names"
 for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Jugar sin sonido" \
-  "Name[pl]=Graj bez dźwięku"; do
+  "Name[pl]=Graj bez dźwięku" \
+  "Name[ru]=Играть без звука"; do
   has_line "$desktop" "$line"
 done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
@@ -52,7 +56,9 @@ for element in \
   '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Usted empieza' \
   '<p xml:lang="es">Los créditos son solo fichas de juego' \
   '<summary xml:lang="pl">Automat do gry z dziewięcioma polami i ośmioma liniami wygrywającymi</summary>' \
-  '<p xml:lang="pl">Kredyty są tylko żetonami do gry:'; do
+  '<p xml:lang="pl">Kredyty są tylko żetonami do gry:' \
+  '<summary xml:lang="ru">Игровой автомат с девятью клетками и восемью линиями выплат</summary>' \
+  '<p xml:lang="ru">Кредиты — всего лишь игровые фишки:'; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.

@@ -97,6 +97,17 @@ constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie
     "Karta dźwiękowa nie może odtworzyć dźwięku gry. Proszę sprawdzić, czy karta dźwiękowa jest w komputerze i czy "
     "nie zajmuje jej inny program.",
     "Nie można odtworzyć dźwięku"};
+constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Ходы:", "Выигрыш за ход:", "Ставка 1", "Макс. ставка",
+    "Крутить", "*", "Версия 1.0",
+    "Файл", "Новая игра", "Выход", "Справка", "Об игре Reelmark",
+    "Об игре REELMARK, версия 1.0", "Reelmark 1.0", "Игра команды Reelmark для Linux",
+    "Вернуться в Reelmark",
+    "Ставка 32. Кредиты 168.", "Кредиты 168", "Клетка 7, вверху слева: пусто",
+    "Линия выплат 1, средний ряд: 4 кредита", "Любой символ",
+    "У вас закончились деньги", "OK",
+    "Звуковая карта не может воспроизвести звук игры. Проверьте, есть ли звуковая карта и не занята ли она "
+    "другой программой.",
+    "Звук не воспроизводится"};
 // clang-format on
 
 // A count of credits said in words, in the language's plural forms: the
@@ -114,12 +125,14 @@ constexpr CountSaid CountsSaid[] = {
     {"fr", 1, "1 crédit"}, {"fr", 4, "4 crédits"}, {"es", 1, "1 crédito"}, {"es", 4, "4 créditos"},
     {"pl", 1, "1 kredyt"}, {"pl", 2, "2 kredyty"}, {"pl", 4, "4 kredyty"}, {"pl", 5, "5 kredytów"},
     {"pl", 12, "12 kredytów"}, {"pl", 21, "21 kredytów"}, {"pl", 22, "22 kredyty"},
+    {"ru", 1, "1 кредит"}, {"ru", 2, "2 кредита"}, {"ru", 4, "4 кредита"}, {"ru", 5, "5 кредитов"},
+    {"ru", 11, "11 кредитов"}, {"ru", 21, "21 кредит"}, {"ru", 22, "22 кредита"},
 };
 // clang-format on
 
 std::optional<Texts> textsOf(const char *language)
 {
-    for (const Texts &texts : {English, German, French, Spanish, Polish}) {
+    for (const Texts &texts : {English, German, French, Spanish, Polish, Russian}) {
         const char *code = texts.language[0] == '\0' ? "en" : texts.language;
         if (std::strcmp(code, language) == 0)
             return texts;
