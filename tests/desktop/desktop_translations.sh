@@ -33,7 +33,12 @@ for line in \
   "GenericName[pt_BR]=Caça-níquel" \
   "Comment[pt_BR]=Gire uma grade de símbolos e ganhe créditos em oito linhas de pagamento" \
   "Keywords[pt_BR]=caça-níquel;caça-níqueis;slot;rolos;cassino;" \
-  ; do
+  "GenericName[pl]=Automat do gry" \
+  "Comment[pl]=Kręcenie siatką symboli i wygrywanie kredytów na ośmiu liniach wygrywających" \
+  "Keywords[pl]=automat;sloty;jednoręki bandyta;owocówki;bębny;kasyno;" \
+  "GenericName[ru]=Игровой автомат" \
+  "Comment[ru]=Вращайте поле символов и выигрывайте кредиты на восьми линиях выплат" \
+  "Keywords[ru]=игровой автомат;слоты;однорукий бандит;барабаны;казино;"; do
   has_line "$desktop" "$line"
 done
 
@@ -45,7 +50,8 @@ for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Juga
   "Name[it]=Gioca senza audio" \
   "Name[nl]=Spelen zonder geluid" \
   "Name[pt_BR]=Jogar sem som" \
-  ; do
+  "Name[pl]=Graj bez dźwięku" \
+  "Name[ru]=Играть без звука"; do
   has_line "$desktop" "$line"
 done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
@@ -67,7 +73,10 @@ for element in \
   '<p xml:lang="nl">De credits zijn alleen speelfiches: het spel neemt en betaalt geen geld' \
   '<summary xml:lang="pt_BR">Caça-níquel com nove casas e oito linhas de pagamento</summary>' \
   '<p xml:lang="pt_BR">Reelmark é um pequeno jogo de caça-níquel. Você começa' \
-  ; do
+  '<summary xml:lang="pl">Automat do gry z dziewięcioma polami i ośmioma liniami wygrywającymi</summary>' \
+  '<p xml:lang="pl">Kredyty są tylko żetonami do gry:' \
+  '<summary xml:lang="ru">Игровой автомат с девятью клетками и восемью линиями выплат</summary>' \
+  '<p xml:lang="ru">Кредиты — всего лишь игровые фишки:'; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.

@@ -119,6 +119,28 @@ constexpr Texts Dutch{"nl", "Totaal credits:", "Inzet:", "Beurten:", "Winst deze
     "De geluidskaart kan het geluid van het spel niet afspelen. Controleer of er een geluidskaart aanwezig is en of "
     "er geen ander programma gebruik van maakt.",
     "Geluid kan niet worden afgespeeld"};
+constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie:", "Postaw 1", "Postaw maks.",
+    "Zakręć", "*", "Wersja 1.0",
+    "Plik", "Nowa gra", "Zakończ", "Pomoc", "O grze Reelmark",
+    "O grze REELMARK, wersja 1.0", "Reelmark 1.0", "Gra zespołu Reelmark dla Linuksa",
+    "Powrót do gry Reelmark",
+    "Stawka 32. Kredyty 168.", "Kredyty 168", "Pole 7, u góry po lewej: puste",
+    "Linia wygrywająca 1, środkowy rząd: 4 kredyty", "Dowolny symbol",
+    "Skończyły się pieniądze", "OK",
+    "Karta dźwiękowa nie może odtworzyć dźwięku gry. Proszę sprawdzić, czy karta dźwiękowa jest w komputerze i czy "
+    "nie zajmuje jej inny program.",
+    "Nie można odtworzyć dźwięku"};
+constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Ходы:", "Выигрыш за ход:", "Ставка 1", "Макс. ставка",
+    "Крутить", "*", "Версия 1.0",
+    "Файл", "Новая игра", "Выход", "Справка", "Об игре Reelmark",
+    "Об игре REELMARK, версия 1.0", "Reelmark 1.0", "Игра команды Reelmark для Linux",
+    "Вернуться в Reelmark",
+    "Ставка 32. Кредиты 168.", "Кредиты 168", "Клетка 7, вверху слева: пусто",
+    "Линия выплат 1, средний ряд: 4 кредита", "Любой символ",
+    "У вас закончились деньги", "OK",
+    "Звуковая карта не может воспроизвести звук игры. Проверьте, есть ли звуковая карта и не занята ли она "
+    "другой программой.",
+    "Звук не воспроизводится"};
 
 // Every column, one language a line.
 constexpr Texts Columns[] = {
@@ -126,6 +148,30 @@ constexpr Texts Columns[] = {
     Italian,
     Dutch,
     BrazilianPortuguese,
+    Polish,
+    Russian,
+};
+// clang-format on
+
+// A count of credits said in words, in the language's plural forms: the
+// line bets a screen reader meets (1 to 4), and the counts that pick each
+// form of a language with three.
+struct CountSaid {
+    const char *language;
+    int count;
+    const char *said;
+};
+
+// clang-format off
+constexpr CountSaid CountsSaid[] = {
+    {"en", 1, "1 credit"}, {"en", 4, "4 credits"}, {"de", 1, "1 Credit"}, {"de", 4, "4 Credits"},
+    {"fr", 1, "1 crédit"}, {"fr", 4, "4 crédits"}, {"es", 1, "1 crédito"}, {"es", 4, "4 créditos"},
+    {"it", 1, "1 credito"}, {"it", 4, "4 crediti"}, {"nl", 1, "1 credit"}, {"nl", 4, "4 credits"},
+    {"pt_BR", 1, "1 crédito"}, {"pt_BR", 4, "4 créditos"},
+    {"pl", 1, "1 kredyt"}, {"pl", 2, "2 kredyty"}, {"pl", 4, "4 kredyty"}, {"pl", 5, "5 kredytów"},
+    {"pl", 12, "12 kredytów"}, {"pl", 21, "21 kredytów"}, {"pl", 22, "22 kredyty"},
+    {"ru", 1, "1 кредит"}, {"ru", 2, "2 кредита"}, {"ru", 4, "4 кредита"}, {"ru", 5, "5 кредитов"},
+    {"ru", 11, "11 кредитов"}, {"ru", 21, "21 кредит"}, {"ru", 22, "22 кредита"},
 };
 // clang-format on
 
@@ -181,6 +227,7 @@ private slots:
     void menusAreInIt();
     void theAboutWindowIsInIt();
     void screenReadersHearIt();
+    void countsTakeTheLanguagesPluralForms();
     void messageBoxesAreInIt();
 
 private:
@@ -264,6 +311,20 @@ void TranslatedWindowTest::screenReadersHearIt()
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lbl1"))->accessibleName(), q(m_expected.indicatorName));
     // The pay table's short "any" sign is read out in full words.
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label9"))->accessibleName(), q(m_expected.anyName));
+}
+
+void TranslatedWindowTest::countsTakeTheLanguagesPluralForms()
+{
+    const char *language = m_expected.language[0] == '\0' ? "en" : m_expected.language;
+    int checked = 0;
+    for (const CountSaid &row : CountsSaid) {
+        if (std::strcmp(row.language, language) != 0)
+            continue;
+        QCOMPARE(QCoreApplication::translate("AccessibleTexts", "%n credit(s)", nullptr, row.count), q(row.said));
+        ++checked;
+    }
+    if (checked == 0)
+        QSKIP("no counts written for this language");
 }
 
 void TranslatedWindowTest::messageBoxesAreInIt()
