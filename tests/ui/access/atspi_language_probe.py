@@ -42,10 +42,11 @@ SAME_IN = {
            "OK": "the OK of every German dialog"},
     "fr": {"OK": "the OK of every French dialog", "Version 1.0": "French says version",
            "Globe": "a globe is un globe"},
-    "it": {"OK": "the OK of every Italian dialog"},
+    "it": {"OK": "the OK of every Italian dialog", "File": "the File menu of every Italian program"},
     "nl": {"OK": "the OK of every Dutch dialog"},
     "pl": {"OK": "the OK of every Polish dialog"},
     "pt_BR": {"OK": "the OK of every Brazilian dialog"},
+    "ru": {"OK": "the OK of Qt's own Russian catalogue"},
 }
 
 failures = []
