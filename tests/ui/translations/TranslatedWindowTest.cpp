@@ -7,7 +7,7 @@
 // reader notice and message box is then in that language. The expected texts
 // are this test's own, one column per language.
 //
-// Usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]
+// Usage: TranslatedWindowTest <en|de|fr|es|zh> [Qt Test options]
 // with LANG (LANGUAGE, LC_ALL, LC_MESSAGES) set as the case needs.
 
 #include "services/MessageTexts.h"
@@ -16,6 +16,7 @@
 #include "tests/ui/FrmMainTestPeer.h"
 #include "tests/ui/NoticesSaid.h"
 #include "ui/hand/HandClock.h"
+#include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtMessageSink.h"
@@ -86,11 +87,19 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
     "La tarjeta de sonido no puede reproducir el sonido del juego. Compruebe que hay una tarjeta de sonido y que "
     "ningún otro programa la está usando.",
     "No se puede reproducir el sonido"};
+constexpr Texts SimplifiedChinese{"zh", "总分：", "押分：", "局数：", "本局得分：", "押 1 分", "最大押分", "旋转", "任意",
+    "版本 1.0",
+    "文件", "新游戏", "退出", "帮助", "关于 Reelmark",
+    "关于 REELMARK 版本 1.0", "Reelmark 版本 1.0", "Reelmark 团队为 Linux 打造", "返回 Reelmark",
+    "押分 32。总分 168。", "总分 168", "第 7 格，上排左侧：空", "第 1 条中奖线，中排：4 分", "任意图案",
+    "您的钱已经用光了", "确定",
+    "声卡无法播放游戏的声音。请检查电脑是否有声卡，并确认没有其他程序正在占用它。",
+    "无法播放声音"};
 // clang-format on
 
 std::optional<Texts> textsOf(const char *language)
 {
-    for (const Texts &texts : {English, German, French, Spanish}) {
+    for (const Texts &texts : {English, German, French, Spanish, SimplifiedChinese}) {
         const char *code = texts.language[0] == '\0' ? "en" : texts.language;
         if (std::strcmp(code, language) == 0)
             return texts;
@@ -157,7 +166,7 @@ private:
 void TranslatedWindowTest::initTestCase()
 {
     // As the game starts: the locale's languages, the build's catalogues.
-    m_language.emplace(playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR));
+    m_language.emplace(playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR), windowsCanShow);
     m_window.emplace(m_random, m_winSound, m_messages, m_clock, std::string());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(&*m_window));
@@ -247,7 +256,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<Texts> expected = argc > 1 ? textsOf(argv[1]) : std::nullopt;
     if (!expected) {
-        std::fprintf(stderr, "usage: TranslatedWindowTest <en|de|fr|es> [Qt Test options]\n");
+        std::fprintf(stderr, "usage: TranslatedWindowTest <en|de|fr|es|zh> [Qt Test options]\n");
         return 2;
     }
     // The language is this program's argument, not Qt Test's.
