@@ -26,6 +26,10 @@ for line in \
   "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;"; do
   has_line "$desktop" "$line"
 done
+for line in "GenericName[zh_CN]=老虎机" "Comment[zh_CN]=转动图案格子，在八条中奖线上赢取积分" \
+  "Keywords[zh_CN]=老虎机;水果机;角子机;转轴;赌场;" "Name[zh_CN]=静音游戏"; do
+  has_line "$desktop" "$line"
+done
 
 # The game's name is the same in every language: no translation of it at all.
 # (The entry's own group comes first; its actions' names are translated.)
@@ -47,6 +51,10 @@ for element in \
   '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu : le jeu' \
   '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Usted empieza' \
   '<p xml:lang="es">Los créditos son solo fichas de juego'; do
+  has_element "$metainfo" "$element"
+done
+for element in '<summary xml:lang="zh_CN">九格八条中奖线的老虎机游戏</summary>' \
+  '<p xml:lang="zh_CN">积分只是游戏筹码：游戏不收也不付任何钱'; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.

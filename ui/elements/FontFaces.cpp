@@ -3,6 +3,8 @@
 
 #include "ui/elements/FontFaces.h"
 
+#include <QStringList>
+
 namespace reelmark {
 
 namespace {
@@ -31,7 +33,7 @@ QFont makeFont(const FontChoice &element)
 {
     QFont font(fontFamily(element.face));
     // Behind the face, not instead of it: Latin letters and figures keep the design's face.
-    font.setFamilies({fontFamily(element.face), chineseFamily()});
+    font.setFamilies(QStringList{fontFamily(element.face), chineseFamily()});
     font.setPixelSize(element.pixelSize);
     font.setBold(true);
     font.setItalic(element.italic);

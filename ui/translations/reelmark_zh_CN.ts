@@ -402,7 +402,8 @@
     <message>
         <source>Reelmark Version %1</source>
         <extracomment>The About window&apos;s heading; %1 is the version number.</extracomment>
-        <translation>Reelmark 版本 %1</translation>
+        <translatorcomment>标题框只有 25 像素高：一行里有了汉字，基线随汉字字体下移，下划线就被裁掉。所以只写名称和版本号“Reelmark 1.0”，这是中文软件“关于”窗口的常见写法；“版本”二字已在窗口标题里。</translatorcomment>
+        <translation>Reelmark %1</translation>
     </message>
     <message>
         <source>Made by the Reelmark team for Linux</source>

@@ -90,7 +90,7 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
 constexpr Texts SimplifiedChinese{"zh", "总分：", "押分：", "局数：", "本局得分：", "押 1 分", "最大押分", "旋转", "任意",
     "版本 1.0",
     "文件", "新游戏", "退出", "帮助", "关于 Reelmark",
-    "关于 REELMARK 版本 1.0", "Reelmark 版本 1.0", "Reelmark 团队为 Linux 打造", "返回 Reelmark",
+    "关于 REELMARK 版本 1.0", "Reelmark 1.0", "Reelmark 团队为 Linux 打造", "返回 Reelmark",
     "押分 32。总分 168。", "总分 168", "第 7 格，上排左侧：空", "第 1 条中奖线，中排：4 分", "任意图案",
     "您的钱已经用光了", "确定",
     "声卡无法播放游戏的声音。请检查电脑是否有声卡，并确认没有其他程序正在占用它。",
