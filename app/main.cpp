@@ -11,6 +11,7 @@
 #include "sound/WinSoundPath.h"
 #include "ui/desktop/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
+#include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/GameCommandLine.h"
 #include "ui/platform/PlayerLanguage.h"
@@ -70,7 +71,9 @@ int main(int argc, char *argv[])
     // Docks and task bars match the window to the desktop entry by this name; the entry's icon is the
     // main window's own.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(reelmark::AppId));
-    const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder());
+    // A language that no installed font can draw gives way to the next one, or to English.
+    const reelmark::PlayerLanguage language(reelmark::playerLanguages(), reelmark::translationsFolder(),
+                                            reelmark::windowsCanShow);
     // Read before the window is built, so that its first picture is in the desktop's look.
     reelmark::DesktopSettingsReader desktop;
     desktop.start();

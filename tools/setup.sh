@@ -18,6 +18,7 @@ play=(
   libasound2-dev libasound2-data
   nlohmann-json3-dev librsvg2-bin
   fonts-liberation2 fonts-dejavu-core
+  fonts-wqy-microhei
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
 )
 # The package build runs the tests that need no display: their build

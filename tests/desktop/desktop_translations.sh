@@ -41,6 +41,10 @@ for line in \
   "Keywords[ru]=игровой автомат;слоты;однорукий бандит;барабаны;казино;"; do
   has_line "$desktop" "$line"
 done
+for line in "GenericName[zh_CN]=老虎机" "Comment[zh_CN]=转动图案格子，在八条中奖线上赢取积分" \
+  "Keywords[zh_CN]=老虎机;水果机;角子机;转轴;赌场;" "Name[zh_CN]=静音游戏"; do
+  has_line "$desktop" "$line"
+done
 
 # The game's name is the same in every language: no translation of it at all.
 # (The entry's own group comes first; its actions' names are translated.)
@@ -77,6 +81,10 @@ for element in \
   '<p xml:lang="pl">Kredyty są tylko żetonami do gry:' \
   '<summary xml:lang="ru">Игровой автомат с девятью клетками и восемью линиями выплат</summary>' \
   '<p xml:lang="ru">Кредиты — всего лишь игровые фишки:'; do
+  has_element "$metainfo" "$element"
+done
+for element in '<summary xml:lang="zh_CN">九格八条中奖线的老虎机游戏</summary>' \
+  '<p xml:lang="zh_CN">积分只是游戏筹码：游戏不收也不付任何钱'; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.

@@ -44,6 +44,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation2,"* ]] || fail "Depends lacks fonts-liberation2: $depends"
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
+[[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wqy-microhei* ]] || fail "Recommends lacks fonts-wqy-microhei"
 
 desktop_findings=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) \
   || fail "desktop-file-validate: $desktop_findings"

@@ -3,6 +3,8 @@
 
 #include "ui/elements/FontFaces.h"
 
+#include <QStringList>
+
 namespace reelmark {
 
 namespace {
@@ -20,9 +22,18 @@ QString fontFamily(FontFace face)
     return QStringLiteral("Liberation Sans");
 }
 
+QString chineseFamily()
+{
+    // Its ascent and descent are close to Liberation's, so a line with Chinese in it sits where the design's line
+    // sits: Noto CJK's taller ascent puts the line's baseline lower and the About window's heading below its box.
+    return QStringLiteral("WenQuanYi Micro Hei");
+}
+
 QFont makeFont(const FontChoice &element)
 {
     QFont font(fontFamily(element.face));
+    // Behind the face, not instead of it: Latin letters and figures keep the design's face.
+    font.setFamilies(QStringList{fontFamily(element.face), chineseFamily()});
     font.setPixelSize(element.pixelSize);
     font.setBold(true);
     font.setItalic(element.italic);

@@ -14,7 +14,12 @@ namespace reelmark {
 // packages the set-up installs (fonts-liberation2, fonts-dejavu-core).
 QString fontFamily(FontFace face);
 
-// A bold font at the element's pixel size, style and underline.
+// The family that draws Chinese, which the designed faces have no glyphs for
+// (fonts-wqy-microhei).
+QString chineseFamily();
+
+// A bold font at the element's pixel size, style and underline, in the face's
+// family, with the Chinese family behind it for the glyphs the face lacks.
 QFont makeFont(const FontChoice &element);
 
 } // namespace reelmark

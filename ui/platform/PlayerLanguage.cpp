@@ -11,6 +11,8 @@
 
 namespace reelmark {
 
+Q_LOGGING_CATEGORY(languageCategory, "reelmark.language", QtInfoMsg)
+
 namespace {
 
 // The locale that messages follow: the first set of LC_ALL, LC_MESSAGES, LANG.
@@ -78,7 +80,7 @@ QString translationsFolder()
            QLatin1String("/translations");
 }
 
-PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &folder)
+PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &folder, const CatalogueCheck &canShow)
 {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString &given : languages) {
@@ -88,6 +90,15 @@ PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &fold
         QTranslator &game = m_catalogues.emplace_back();
         QString found;
         if (!loadCatalogue(game, QStringLiteral("reelmark"), language, folder, &found)) {
+            m_catalogues.pop_back();
+            continue;
+        }
+        // Empty squares in place of every word would leave the player nothing to read.
+        if (canShow && !canShow(game)) {
+            qCWarning(languageCategory).noquote()
+                << QStringLiteral("no installed font draws the texts of \"%1\": the game speaks the next language "
+                                  "asked for, or English (for Chinese, install fonts-wqy-microhei)")
+                       .arg(found);
             m_catalogues.pop_back();
             continue;
         }

@@ -3,13 +3,23 @@
 
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
 #include <list>
 
 namespace reelmark {
+
+// Why a language the player asked for is not spoken, as a warning of the
+// logging category "reelmark.language", which Qt's message handler writes to
+// stderr and a desktop session hands to the journal.
+Q_DECLARE_LOGGING_CATEGORY(languageCategory)
+
+// Whether the game can show the texts of a catalogue, given the catalogue.
+using CatalogueCheck = std::function<bool(const QTranslator &catalogue)>;
 
 // The languages the player asked for, most wanted first, as gettext reads the
 // locale variables: the list in LANGUAGE ("fr:de"), otherwise the first set of
@@ -31,9 +41,11 @@ QString translationsFolder();
 // message boxes' buttons match. The English catalogue, which holds only the
 // plural forms of the game's English ("1 credit", "2 credits"), comes last,
 // whatever the languages, none included.
+// A catalogue that `canShow` refuses (its script has no font, say) is passed
+// over as a language the game does not speak, with one warning saying so.
 class PlayerLanguage {
 public:
-    PlayerLanguage(const QStringList &languages, const QString &folder);
+    PlayerLanguage(const QStringList &languages, const QString &folder, const CatalogueCheck &canShow = {});
     ~PlayerLanguage();
     PlayerLanguage(const PlayerLanguage &) = delete;
     PlayerLanguage &operator=(const PlayerLanguage &) = delete;

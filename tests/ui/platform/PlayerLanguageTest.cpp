@@ -16,7 +16,27 @@ class PlayerLanguageTest : public QObject {
 private slots:
     void eachTextComesFromTheFirstLanguageThatHasIt_data();
     void eachTextComesFromTheFirstLanguageThatHasIt();
+    void aLanguageTheGameCannotShowGivesWayWithAWarning_data();
+    void aLanguageTheGameCannotShowGivesWayWithAWarning();
 };
+
+namespace {
+
+void setLocale(const QString &lang, const QString &lcAll, const QString &language)
+{
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", lang.toUtf8());
+    if (lcAll.isEmpty())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", lcAll.toUtf8());
+    if (language.isEmpty())
+        qunsetenv("LANGUAGE");
+    else
+        qputenv("LANGUAGE", language.toUtf8());
+}
+
+} // namespace
 
 void PlayerLanguageTest::eachTextComesFromTheFirstLanguageThatHasIt_data()
 {
@@ -62,21 +82,51 @@ void PlayerLanguageTest::eachTextComesFromTheFirstLanguageThatHasIt()
     QFETCH(QString, spin);
     QFETCH(QString, quit);
 
-    qunsetenv("LC_MESSAGES");
-    qputenv("LANG", lang.toUtf8());
-    if (lcAll.isEmpty())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", lcAll.toUtf8());
-    if (language.isEmpty())
-        qunsetenv("LANGUAGE");
-    else
-        qputenv("LANGUAGE", language.toUtf8());
-
+    setLocale(lang, lcAll, language);
     const PlayerLanguage chosen(playerLanguages(), QStringLiteral(REELMARK_TEST_CATALOGUES));
     QCOMPARE(chosen.language(), spoken);
     QCOMPARE(QCoreApplication::translate("Probe", "Spin"), spin);
     QCOMPARE(QCoreApplication::translate("Probe", "Quit"), quit);
+}
+
+void PlayerLanguageTest::aLanguageTheGameCannotShowGivesWayWithAWarning_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("spin");
+
+    // German is the language the check refuses, as if no font drew it.
+    // clang-format off
+    QTest::newRow("German alone: English")    << "de_DE.UTF-8" << ""      << ""   << "Spin";
+    QTest::newRow("German, then French")      << "de_DE.UTF-8" << "de:fr" << "fr" << "Lancer";
+    QTest::newRow("Swiss German, then French") << "fr_FR.UTF-8" << "de_CH:fr" << "fr" << "Lancer";
+    // clang-format on
+}
+
+void PlayerLanguageTest::aLanguageTheGameCannotShowGivesWayWithAWarning()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QString, spoken);
+    QFETCH(QString, spin);
+
+    setLocale(lang, QString(), language);
+    QStringList asked;
+    const auto refuseGerman = [&asked](const QTranslator &catalogue) {
+        asked << catalogue.language();
+        return catalogue.language() != QLatin1String("de");
+    };
+    // Qt Test fails the test when the warning does not come.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^no installed font draws the texts of \"de\": the game "
+                                                           "speaks the next language asked for, or English")));
+    const PlayerLanguage chosen(playerLanguages(), QStringLiteral(REELMARK_TEST_CATALOGUES), refuseGerman);
+    QCOMPARE(chosen.language(), spoken);
+    QCOMPARE(QCoreApplication::translate("Probe", "Spin"), spin);
+    // Asked about each catalogue found, before it is used.
+    QCOMPARE(asked.first(), QStringLiteral("de"));
+    QCOMPARE(asked.size(), spoken.isEmpty() ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(PlayerLanguageTest)

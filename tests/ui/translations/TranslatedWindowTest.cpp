@@ -16,6 +16,7 @@
 #include "tests/ui/FrmMainTestPeer.h"
 #include "tests/ui/NoticesSaid.h"
 #include "ui/hand/HandClock.h"
+#include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtMessageSink.h"
@@ -142,6 +143,15 @@ constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Ходы:", "
     "другой программой.",
     "Звук не воспроизводится"};
 
+constexpr Texts SimplifiedChinese{"zh_CN", "总分：", "押分：", "局数：", "本局得分：", "押 1 分", "最大押分", "旋转", "任意",
+    "版本 1.0",
+    "文件", "新游戏", "退出", "帮助", "关于 Reelmark",
+    "关于 REELMARK 版本 1.0", "Reelmark 1.0", "Reelmark 团队为 Linux 打造", "返回 Reelmark",
+    "押分 32。总分 168。", "总分 168", "第 7 格，上排左侧：空", "第 1 条中奖线，中排：4 分", "任意图案",
+    "您的钱已经用光了", "确定",
+    "声卡无法播放游戏的声音。请检查电脑是否有声卡，并确认没有其他程序正在占用它。",
+    "无法播放声音"};
+
 // Every column, one language a line.
 constexpr Texts Columns[] = {
     English, German, French, Spanish,
@@ -150,6 +160,7 @@ constexpr Texts Columns[] = {
     BrazilianPortuguese,
     Polish,
     Russian,
+    SimplifiedChinese,
 };
 // clang-format on
 
@@ -172,6 +183,7 @@ constexpr CountSaid CountsSaid[] = {
     {"pl", 12, "12 kredytów"}, {"pl", 21, "21 kredytów"}, {"pl", 22, "22 kredyty"},
     {"ru", 1, "1 кредит"}, {"ru", 2, "2 кредита"}, {"ru", 4, "4 кредита"}, {"ru", 5, "5 кредитов"},
     {"ru", 11, "11 кредитов"}, {"ru", 21, "21 кредит"}, {"ru", 22, "22 кредита"},
+    {"zh_CN", 1, "1 分"}, {"zh_CN", 4, "4 分"},
 };
 // clang-format on
 
@@ -245,7 +257,7 @@ private:
 void TranslatedWindowTest::initTestCase()
 {
     // As the game starts: the locale's languages, the build's catalogues.
-    m_language.emplace(playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR));
+    m_language.emplace(playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR), windowsCanShow);
     m_window.emplace(m_random, m_winSound, m_messages, m_clock, std::string());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(&*m_window));

@@ -17,14 +17,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace reelmark;
@@ -42,11 +45,28 @@ QRectF textRect(const QLabel *label)
 }
 
 // How far the text reaches below the top of the line it is written on, in
-// ink: a label writes its line from the top of its box. The design's own
-// boxes are lower than a whole line of their font, but higher than its ink.
-qreal inkBottom(const QFontMetricsF &metrics, const QString &text)
+// ink, laid out as the label lays it out: a label writes its line from the top
+// of its box, and a line whose letters come from two fonts (Latin in the
+// element's face, Chinese in the family behind it) sits on the baseline of the
+// taller. The design's own boxes are lower than a whole line of their font,
+// but higher than its ink.
+qreal inkBottom(const QFont &font, const QPaintDevice *device, const QString &text)
 {
-    return metrics.ascent() + metrics.tightBoundingRect(text).bottom();
+    QTextLayout layout(text, font, device);
+    QTextOption unwrapped;
+    unwrapped.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(unwrapped);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    qreal bottom = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            bottom = std::max(bottom, places[i].y() + run.rawFont().boundingRect(glyphs[i]).bottom());
+    }
+    return bottom;
 }
 
 QString overflow(const QLabel *label)
@@ -54,7 +74,7 @@ QString overflow(const QLabel *label)
     const QFontMetricsF metrics(label->font(), label);
     const QRect box = label->contentsRect();
     const qreal width = metrics.horizontalAdvance(label->text());
-    const qreal bottom = inkBottom(metrics, label->text());
+    const qreal bottom = inkBottom(label->font(), label, label->text());
     // Ink that ends inside the box's last device pixel is drawn within it.
     if (width > box.width() || bottom > box.height() + 0.5 / label->devicePixelRatioF())
         return QStringLiteral("%1 \"%2\" needs %3 x %4 px, its box is %5 x %6")
@@ -104,6 +124,8 @@ private slots:
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
     void theCheckSeesATextTooWideForItsBox();
+    void theCheckMeasuresTheInkWhereTheLabelDrawsIt_data();
+    void theCheckMeasuresTheInkWhereTheLabelDrawsIt();
 
 private:
     void installCatalogue(const QString &language);
@@ -196,6 +218,50 @@ void TranslationFitTest::theCheckSeesATextTooWideForItsBox()
     QVERIFY(overflow(&button).isEmpty());
     button.setText(QStringLiteral("Bet the maximum stake"));
     QVERIFY(!overflow(&button).isEmpty());
+}
+
+void TranslationFitTest::theCheckMeasuresTheInkWhereTheLabelDrawsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin") << QStringLiteral("Spins: 1.0");
+    QTest::newRow("Chinese") << QStringLiteral("局数：");
+    QTest::newRow("both") << QStringLiteral("Reelmark 版本 1.0");
+}
+
+void TranslationFitTest::theCheckMeasuresTheInkWhereTheLabelDrawsIt()
+{
+    // Large, so that where the line's baseline lies (the Latin face's or the
+    // Chinese family's, whose ascent is taller) is plain to see.
+    QFETCH(QString, text);
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(100);
+    font.setBold(true);
+    QWidget parent;
+    QLabel label(text, &parent);
+    label.setFont(font);
+    label.setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label.setGeometry(0, 0, 1200, 200);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+
+    const QImage drawn = label.grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    int lowestInk = -1;
+    for (int y = 0; y < drawn.height() && lowestInk < 0; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qGray(drawn.pixel(x, drawn.height() - 1 - y)) < 128) {
+                lowestInk = drawn.height() - 1 - y;
+                break;
+            }
+    QVERIFY2(lowestInk >= 0, "the label drew its text");
+    const qreal drawnBottom = (lowestInk + 1) / ratio;
+    const qreal measured = inkBottom(label.font(), &label, text);
+    QVERIFY2(qAbs(measured - drawnBottom) <= 1.5,
+             qPrintable(QStringLiteral("measured %1, drawn to %2").arg(measured).arg(drawnBottom)));
 }
 
 QTEST_MAIN(TranslationFitTest)
