@@ -336,7 +336,7 @@ void TranslatedWindowTest::countsTakeTheLanguagesPluralForms()
         ++checked;
     }
     if (checked == 0)
-        QSKIP("no counts written for this language");
+        QFAIL("no counts written for this language: give its plural forms rows in CountsSaid");
 }
 
 void TranslatedWindowTest::messageBoxesAreInIt()
