@@ -32,13 +32,16 @@ include(GoogleTest)
 # reelmark_add_test(<name> LABELS <lane>...
 #                   GTEST | COMMAND <command> [<arg>...]
 #                   [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>] [RUN_SERIAL]
-#                   [RESOURCE_LOCK <name>])
+#                   [RESOURCE_LOCK <name>] [COST <seconds>])
 # GTEST: <name> is a GoogleTest executable whose tests are discovered, each
 # one a test of its own. COMMAND: one test called <name>. A test in none of
 # REELMARK_TEST_LANES is not registered, and the test programs it runs (those
 # built in tests/) are left out of `all` unless a registered test runs them.
+# COST: about how long the test takes. ctest starts the costliest first; a
+# fresh build has no timings of its own, and a long test started last would
+# run on alone while the other cores stand idle.
 function(reelmark_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "LABELS;COMMAND;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK;COST" "LABELS;COMMAND;ENVIRONMENT")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "reelmark_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -99,6 +102,9 @@ function(reelmark_add_test name)
   endif()
   if(arg_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK ${arg_RESOURCE_LOCK})
+  endif()
+  if(arg_COST)
+    list(APPEND properties COST ${arg_COST})
   endif()
 
   if(arg_GTEST)
