@@ -60,8 +60,11 @@ for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Juga
 done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
 
+# A language with a country is tagged as its catalogue is named (pt_BR) by
+# Debian 12's msgfmt, and in BCP 47's form (pt-BR) by Debian 13's: both are
+# read here as the catalogue's name.
 has_element() {
-  grep -qF "$2" "$1" || fail "$(basename "$1") lacks: $2"
+  sed -E 's/xml:lang="([a-z]+)-([A-Z]+)"/xml:lang="\1_\2"/g' "$1" | grep -qF "$2" || fail "$(basename "$1") lacks: $2"
 }
 for element in \
   '<summary xml:lang="de">Spielautomat mit neun Feldern und acht Gewinnlinien</summary>' \

@@ -104,7 +104,8 @@ def walk(acc, path, found):
         children = list(acc)
     except Exception:  # an object that went away while being read
         return
-    found.append({"path": path, "role": role, "name": name, "description": description})
+    found.append({"path": path, "role": role, "role_id": int(acc.getRole()), "name": name,
+                  "description": description})
     for index, child in enumerate(children):
         if child is not None:
             walk(child, f"{path}/{child.getRoleName()}[{index}]", found)
@@ -133,7 +134,9 @@ def at(app, path):
 
 
 def place_of(objects, name, role):
-    return next((o["path"] for o in objects if o["name"] == name and o["role"] == role), None)
+    """Where the object of that name and role is. By the role itself: its name differs between AT-SPI releases
+    ("push button", "button")."""
+    return next((o["path"] for o in objects if o["name"] == name and o["role_id"] == int(role)), None)
 
 
 def press(app, places, what):
@@ -166,10 +169,10 @@ def main():
     moments = {"at start": read(app)}
     if REFERENCE is None:
         start = moments["at start"]
-        places = {"Bet Max": place_of(start, "Bet Max", "push button"),
-                  "Spin": place_of(start, "Spin", "push button"),
-                  "About": place_of(start, "About Reelmark", "menu item"),
-                  "Quit": place_of(start, "Quit", "menu item")}
+        places = {"Bet Max": place_of(start, "Bet Max", pyatspi.ROLE_PUSH_BUTTON),
+                  "Spin": place_of(start, "Spin", pyatspi.ROLE_PUSH_BUTTON),
+                  "About": place_of(start, "About Reelmark", pyatspi.ROLE_MENU_ITEM),
+                  "Quit": place_of(start, "Quit", pyatspi.ROLE_MENU_ITEM)}
         missing = [what for what, place in places.items() if place is None]
         if missing:
             give_up(f"not found by their English names: {missing}")
