@@ -64,7 +64,9 @@ done
 # Debian 12's msgfmt, and in BCP 47's form (pt-BR) by Debian 13's: both are
 # read here as the catalogue's name.
 has_element() {
-  sed -E 's/xml:lang="([a-z]+)-([A-Z]+)"/xml:lang="\1_\2"/g' "$1" | grep -qF "$2" || fail "$(basename "$1") lacks: $2"
+  local tagged
+  tagged=$(sed -E 's/xml:lang="([a-z]+)-([A-Z]+)"/xml:lang="\1_\2"/g' "$1")
+  grep -qF "$2" <<<"$tagged" || fail "$(basename "$1") lacks: $2"
 }
 for element in \
   '<summary xml:lang="de">Spielautomat mit neun Feldern und acht Gewinnlinien</summary>' \
