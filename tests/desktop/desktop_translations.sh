@@ -60,12 +60,13 @@ for line in "Name[de]=Ohne Ton spielen" "Name[fr]=Jouer sans son" "Name[es]=Juga
 done
 ! grep -q '<name xml:lang=' "$metainfo" || fail "$(basename "$metainfo") translates a name"
 
-# A language with a country is tagged as its catalogue is named (pt_BR) by
-# Debian 12's msgfmt, and in BCP 47's form (pt-BR) by Debian 13's: both are
-# read here as the catalogue's name.
+# A language with a country is tagged as its catalogue is named (pt_BR,
+# zh_CN) by Debian 12's msgfmt, and in BCP 47's form, with the script where the
+# language has more than one (pt-BR, zh-Hans-CN), by Debian 13's: both are read
+# here as the catalogue's name.
 has_element() {
   local tagged
-  tagged=$(sed -E 's/xml:lang="([a-z]+)-([A-Z]+)"/xml:lang="\1_\2"/g' "$1")
+  tagged=$(sed -E 's/xml:lang="([a-z]+)(-[A-Z][a-z]{3})?-([A-Z]+)"/xml:lang="\1_\3"/g' "$1")
   grep -qF "$2" <<<"$tagged" || fail "$(basename "$1") lacks: $2"
 }
 for element in \
