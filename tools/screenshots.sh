@@ -15,7 +15,7 @@ exe=build/dev/tests/reelmark_scripted
 [[ -x $exe ]] || { echo "no $exe: build the dev preset first" >&2; exit 1; }
 
 if [[ -z "${REELMARK_SCREENSHOTS_DISPLAY:-}" ]]; then
-  exec env REELMARK_SCREENSHOTS_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec env REELMARK_SCREENSHOTS_DISPLAY=1 bash tests/rigs/virtual_display.sh bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -30,8 +30,14 @@ for file in usr/games/reelmark usr/bin/reelmark-par usr/share/games/reelmark/win
   "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
   "usr/share/icons/hicolor/256x256/apps/$app_id.png" usr/share/man/man6/reelmark.6.gz \
-  usr/share/man/man1/reelmark-par.1.gz usr/share/doc/reelmark/copyright \
-  usr/share/games/reelmark/translations/reelmark_{de,es,fr}.qm; do
+  usr/share/man/man1/reelmark-par.1.gz usr/share/doc/reelmark/copyright; do
+  [[ -f "$root/$file" ]] || fail "the package has no /$file"
+done
+# A compiled catalogue for each of the sources' catalogues, English's plural forms included.
+catalogues=("$here"/../../ui/translations/reelmark_*.ts)
+((${#catalogues[@]} > 1)) || fail "no catalogues in the sources beside this script"
+for catalogue in "${catalogues[@]}"; do
+  file=usr/share/games/reelmark/translations/$(basename "${catalogue%.ts}").qm
   [[ -f "$root/$file" ]] || fail "the package has no /$file"
 done
 for file in usr/bin/reelmark usr/games/reelmark-par; do
@@ -57,10 +63,10 @@ if ! metainfo_findings=$(appstreamcli validate --no-net --strict "$root/usr/shar
   [[ -z "$unexpected" ]] || fail "appstreamcli found errors, warnings or info: $metainfo_findings"
 fi
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/hand/hand_end_to_end.sh" \
+bash "$here/../rigs/virtual_display.sh" bash "$here/../ui/hand/hand_end_to_end.sh" \
   "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \
   || fail "the unpacked game did not play a winning hand with its sound"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/../ui/translations/translated_game.sh" \
+bash "$here/../rigs/virtual_display.sh" bash "$here/../ui/translations/translated_game.sh" \
   "$root/usr/games/reelmark" "$work/german" de_DE.UTF-8 "Über REELMARK Version 1.0" \
   || fail "the unpacked game did not speak German under a German locale"
 echo "PASS: the package"

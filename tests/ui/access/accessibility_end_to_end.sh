@@ -17,7 +17,7 @@
 # Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <paced_fifo_sink> <work folder>
 #          [en|de]
 # Run it under an X server and a session bus of its own, e.g.
-#   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- accessibility_end_to_end.sh ...
+#   tests/rigs/virtual_display.sh dbus-run-session -- accessibility_end_to_end.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -55,7 +55,7 @@ for program in "$launcher" "$registry" "$python" "$(command -v xdotool || echo x
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under xvfb-run"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
 
 # The win sound: the chime six times over, 3.6 s. The byte rate its FIFO is read at.

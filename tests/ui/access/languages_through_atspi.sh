@@ -13,7 +13,7 @@
 # Usage: languages_through_atspi.sh <reelmark_scripted> <atspi_language_probe.py> <work folder> <language>...
 #   (a language as its catalogue is named: de, pt_BR)
 # Run it under an X server and a session bus of its own, e.g.
-#   xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- languages_through_atspi.sh ...
+#   tests/rigs/virtual_display.sh dbus-run-session -- languages_through_atspi.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -29,7 +29,7 @@ for program in "$launcher" "$python" "$(command -v dbus-send || echo dbus-send)"
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under xvfb-run"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
 printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
 

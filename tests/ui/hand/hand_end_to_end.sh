@@ -11,7 +11,7 @@
 # then show that exactly one hand was played.
 #
 # Usage: hand_end_to_end.sh <reelmark executable> <win.wav> <work folder>
-# Run it under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
+# Run it under an X server, e.g. tests/rigs/virtual_display.sh.
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
