@@ -6,7 +6,8 @@
 #   checks        the SPDX lines, the house format, the README's paths
 #   gcc           the build with warnings as errors, and every test of it
 #   package       the Debian package as Debian's build machines make it, judged
-#                 unpacked, then installed by autopkgtest and tested there
+#                 unpacked, then installed here by autopkgtest and tested there
+#                 (and removed again, unless it was installed before)
 #   reproducible  the package built again elsewhere and otherwise: same bytes
 #   asan          clang with AddressSanitizer + UBSan, every test and a fuzz run
 #   trixie        Debian 13 in a clean chroot: its set-up, gcc and package stages,
@@ -38,7 +39,18 @@ for stage in "${stages[@]}"; do
     package)
       bash tools/package.sh
       bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/check
-      autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null
+      # autopkgtest's null server is this machine: the package is installed
+      # here for its tests, and removed again unless it was installed before.
+      installed() { [[ $(dpkg-query -W -f='${Status}' reelmark 2>/dev/null) == "install ok installed" ]]; }
+      installed_before=false
+      installed && installed_before=true
+      status=0
+      autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null ||
+        status=$?
+      if ! $installed_before && installed; then
+        dpkg --purge reelmark >/dev/null
+      fi
+      ((status == 0)) || exit "$status"
       ;;
     reproducible)
       [[ -f $(echo build/package/reelmark_*.deb) ]] || bash tools/package.sh
