@@ -20,6 +20,9 @@ stages=("$@")
 bash tools/setup.sh test
 
 jobs=$(nproc)
+reelmark_installed() {
+  [[ $(dpkg-query -W -f='${Status}' reelmark 2>/dev/null) == "install ok installed" ]]
+}
 for stage in "${stages[@]}"; do
   started=$SECONDS
   echo "== stage $stage"
@@ -41,13 +44,12 @@ for stage in "${stages[@]}"; do
       bash tests/package/check_package.sh build/package/reelmark_*.deb build/package/check
       # autopkgtest's null server is this machine: the package is installed
       # here for its tests, and removed again unless it was installed before.
-      installed() { [[ $(dpkg-query -W -f='${Status}' reelmark 2>/dev/null) == "install ok installed" ]]; }
       installed_before=false
-      installed && installed_before=true
+      reelmark_installed && installed_before=true
       status=0
       autopkgtest --output-dir build/package/autopkgtest build/package/reelmark_*.deb build/package/reelmark-*/ -- null ||
         status=$?
-      if ! $installed_before && installed; then
+      if ! $installed_before && reelmark_installed; then
         dpkg --purge reelmark >/dev/null
       fi
       ((status == 0)) || exit "$status"
