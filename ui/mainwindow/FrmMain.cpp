@@ -64,13 +64,11 @@ struct MenuCommand {
 // the blue client area turns black, and the logo's two labels get a black fill
 // of their own, since no text colour keeps 4.5:1 against every stripe of the
 // flag beneath them.
-// clang-format off
-constexpr auto MainHighContrast = std::to_array<HighContrastColours>({
-    {.name = "client", .fill = highcontrast::Background},
-    {.name = "Label7", .fill = highcontrast::Background},
-    {.name = "Label13", .text = highcontrast::Text, .fill = highcontrast::Background},
+constexpr HighContrastColours ClientInHighContrast{.fill = highcontrast::Background};
+constexpr auto MainHighContrast = std::to_array<HighContrastLabel<MainWindowElements>>({
+    {handle::LogoTitle, {.fill = highcontrast::Background}},
+    {handle::LogoVersion, {.text = highcontrast::Text, .fill = highcontrast::Background}},
 });
-// clang-format on
 
 // A picture in one colour wherever it is not transparent.
 QPixmap inked(QPixmap picture, const QColor &ink)
@@ -115,10 +113,11 @@ FrmMain::FrmMain(RandomSource &random, WinSound &winSound, MessageSink &messages
     m_client->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(m_client);
 
-    buildElements(m_client);
+    const BuiltElements<MainWindowElements> built(m_artwork, MainTextContext, m_client);
+    takeElements(built);
     m_notice = new NoticeWidget(m_client);
     buildMenus();
-    m_contrast = std::make_unique<ContrastSwitch>(m_client, MainHighContrast);
+    m_contrast = std::make_unique<ContrastSwitch>(m_client, ClientInHighContrast, built, MainHighContrast);
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { noteFocus(now); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -134,9 +133,8 @@ FrmMain::~FrmMain()
     disconnect(m_focusWatch);
 }
 
-void FrmMain::buildElements(QWidget *client)
+void FrmMain::takeElements(const BuiltElements<MainWindowElements> &built)
 {
-    const BuiltElements<MainWindowElements> built(m_artwork, MainTextContext, client);
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         m_cells[i] = built[handle::Cells[i]];
         m_cellPlaces[i] = m_cells[i]->accessibleName();

@@ -8,9 +8,11 @@
 #include "services/MessageSink.h"
 #include "sound/WinSound.h"
 #include "ui/art/Artwork.h"
+#include "ui/elements/ElementFactory.h"
 #include "ui/hand/GameDisplay.h"
 #include "ui/hand/HandClock.h"
 #include "ui/hand/SpinSequence.h"
+#include "ui/mainwindow/MainWindowLayout.h"
 #include "ui/platform/FontDatabaseWarmUp.h"
 #include "ui/platform/QtInputBlocker.h"
 
@@ -92,7 +94,7 @@ private:
     void drawSymbolsAtTheScreensRatio();
     void applyLook(bool highContrast);
     void paintIndicator(std::size_t index);
-    void buildElements(QWidget *client);
+    void takeElements(const BuiltElements<MainWindowElements> &built);
     void buildMenus();
     void startUp();
 
