@@ -5,6 +5,7 @@
 
 #include "game/HeadlessSpin.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/hand/AvailabilityDisplay.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -28,7 +29,7 @@ inline void playHands(MainWindowFixture &f, int hands)
         f.window.showCredits(game.state.TotCred);
         f.window.showWinnings(result.Payout);
         f.window.setWinningsVisible(true);
-        FrmMainTestPeer::setButtonsFromAvailability(f.window);
+        showAvailability(f.window, game.availability);
         f.window.handEnded(result.Payout);
     }
 }

@@ -17,6 +17,7 @@
 #include "ui/elements/FixedPalette.h"
 #include "ui/elements/HighContrast.h"
 #include "ui/elements/QtColour.h"
+#include "ui/hand/AvailabilityDisplay.h"
 #include "ui/hand/BetSpreadDisplay.h"
 #include "ui/mainwindow/AccessibleTexts.h"
 #include "ui/mainwindow/MainWindowLayout.h"
@@ -228,7 +229,7 @@ void FrmMain::onBet1Clicked()
     }
     showBet(m_game.state.CreBet);
     showBetSpread(*this, m_game);
-    setButtonsFromAvailability();
+    showAvailability(*this, m_game.availability);
     restoreButtonFocus();
     m_notice->announce(stakeNotice(m_game.state.CreBet, m_game.state.TotCred));
 }
@@ -238,7 +239,7 @@ void FrmMain::onBetMaxClicked()
     m_game.PlaceBetMax();
     showBet(m_game.state.CreBet);
     showBetSpread(*this, m_game);
-    setButtonsFromAvailability();
+    showAvailability(*this, m_game.availability);
     restoreButtonFocus();
     m_notice->announce(stakeNotice(m_game.state.CreBet, m_game.state.TotCred));
 }
@@ -265,11 +266,8 @@ void FrmMain::newGame()
         colourIndicator(payline, 0);
     // During a hand's win sound the buttons stay disabled: the hand's last step
     // sets them from the fresh game once the sound has ended.
-    if (!m_spinSequence.isPlaying()) {
-        setButton(GameButton::Spin, m_game.availability.Spin);
-        setButton(GameButton::Bet1, m_game.availability.Bet1);
-        setButton(GameButton::BetMax, m_game.availability.BetMax);
-    }
+    if (!m_spinSequence.isPlaying())
+        showAvailability(*this, m_game.availability);
     showSpinCount(m_game.state.SpinCount);
     showCredits(m_game.state.TotCred);
     setWinningsVisible(false);
@@ -385,13 +383,6 @@ void FrmMain::restoreButtonFocus()
     // Mostly it never left: the button kept it while disabled.
     if (focusWidget() != target)
         target->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmMain::setButtonsFromAvailability()
-{
-    setButton(GameButton::Bet1, m_game.availability.Bet1);
-    setButton(GameButton::BetMax, m_game.availability.BetMax);
-    setButton(GameButton::Spin, m_game.availability.Spin);
 }
 
 void FrmMain::showNumber(const NumberDisplay &display, std::int16_t value)

@@ -105,9 +105,6 @@ private:
     void quit();
     void showAbout();
 
-    // "Bet 1", "Bet Max", "Spin" in that order, from the game's availability.
-    void setButtonsFromAvailability();
-
     // A display: its label, and the caption assistive tools read before its value.
     struct NumberDisplay {
         QLabel *label = nullptr;
