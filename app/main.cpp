@@ -13,6 +13,7 @@
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/mainwindow/MainWindowLook.h"
 #include "ui/platform/GameCommandLine.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtEventPump.h"
@@ -91,8 +92,8 @@ int main(int argc, char *argv[])
     reelmark::FrmMain window(random, handSound, messages, handClock, reelmark::WinSoundPath());
     // The player's own wish for high contrast outweighs the desktop's.
     const auto follow = [&window, &options](reelmark::DesktopPreferences preferences) {
-        window.setHighContrast(options.highContrast || preferences.highContrast);
-        window.setReducedMotion(preferences.reducedMotion);
+        window.look().setHighContrast(options.highContrast || preferences.highContrast);
+        window.look().setReducedMotion(preferences.reducedMotion);
     };
     follow(desktop.preferences());
     QObject::connect(&desktop, &reelmark::DesktopSettingsReader::changed, &window, follow);

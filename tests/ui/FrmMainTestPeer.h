@@ -11,7 +11,6 @@ namespace reelmark {
 struct FrmMainTestPeer {
     static Game &game(FrmMain &window) { return window.m_game; }
     static bool quitRequested(const FrmMain &window) { return window.m_quitRequested; }
-    static void setButtonsFromAvailability(FrmMain &window) { window.setButtonsFromAvailability(); }
 };
 
 } // namespace reelmark

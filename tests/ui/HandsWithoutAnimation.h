@@ -5,6 +5,7 @@
 
 #include "game/HeadlessSpin.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/hand/AvailabilityDisplay.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -20,16 +21,16 @@ inline void playHands(MainWindowFixture &f, int hands)
         QTest::mouseClick(betMax->isEnabled() ? betMax : f.element<QPushButton>("BtnBet1"), Qt::LeftButton);
         Game &game = FrmMainTestPeer::game(f.window);
         const SpinResult result = HeadlessSpin(game, f.random);
-        f.window.showSpinCount(game.state.SpinCount);
+        f.window.display().showSpinCount(game.state.SpinCount);
         for (int cell = 1; cell <= CellCount; ++cell) {
-            f.window.showSymbol(cell, symbolAt(result.Cells, cell));
-            f.window.cellAtRest(cell, symbolAt(result.Cells, cell));
+            f.window.display().showSymbol(cell, symbolAt(result.Cells, cell));
+            f.window.display().cellAtRest(cell, symbolAt(result.Cells, cell));
         }
-        f.window.showCredits(game.state.TotCred);
-        f.window.showWinnings(result.Payout);
-        f.window.setWinningsVisible(true);
-        FrmMainTestPeer::setButtonsFromAvailability(f.window);
-        f.window.handEnded(result.Payout);
+        f.window.display().showCredits(game.state.TotCred);
+        f.window.display().showWinnings(result.Payout);
+        f.window.display().setWinningsVisible(true);
+        showAvailability(f.window.display(), game.availability);
+        f.window.display().handEnded(result.Payout);
     }
 }
 

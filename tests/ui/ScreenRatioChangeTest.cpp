@@ -77,7 +77,7 @@ void ScreenRatioChangeTest::picturesAreDrawnAgainAtTheNewRatio()
     moveTo(f.window, screenOfRatio(1));
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.window.showSymbol(5, SymbolId::Bell);
+    f.window.display().showSymbol(5, SymbolId::Bell);
     QCOMPARE(f.element<PictureBox>("Img6")->picture().devicePixelRatio(), 1.0);
 
     for (const qreal ratio : {2.0, 1.0}) {

@@ -546,7 +546,7 @@ void WindowDrawingTest::aboutWindowElementIsDrawnAsDesigned()
     }
 }
 
-using DisplayStep = std::function<void(FrmMain &)>;
+using DisplayStep = std::function<void(GameDisplay &)>;
 
 void WindowDrawingTest::displaysShowTheirLargestValuesInPlace_data()
 {
@@ -554,14 +554,14 @@ void WindowDrawingTest::displaysShowTheirLargestValuesInPlace_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<DisplayStep>("step");
     QTest::newRow("credits") << "LblTotCred"
-                             << "32767" << DisplayStep([](FrmMain &w) { w.showCredits(32767); });
+                             << "32767" << DisplayStep([](GameDisplay &d) { d.showCredits(32767); });
     QTest::newRow("bet") << "lblcrebet"
-                         << "32" << DisplayStep([](FrmMain &w) { w.showBet(32); });
+                         << "32" << DisplayStep([](GameDisplay &d) { d.showBet(32); });
     QTest::newRow("spins") << "lblcount"
-                           << "32767" << DisplayStep([](FrmMain &w) { w.showSpinCount(32767); });
-    const DisplayStep winnings = [](FrmMain &w) {
-        w.showWinnings(3200);
-        w.setWinningsVisible(true);
+                           << "32767" << DisplayStep([](GameDisplay &d) { d.showSpinCount(32767); });
+    const DisplayStep winnings = [](GameDisplay &d) {
+        d.showWinnings(3200);
+        d.setWinningsVisible(true);
     };
     QTest::newRow("winnings") << "lblwinhand"
                               << "3200" << winnings;
@@ -576,7 +576,7 @@ void WindowDrawingTest::displaysShowTheirLargestValuesInPlace()
     QFETCH(DisplayStep, step);
     const Element &e = designed::mainElement(name);
     Windows f;
-    step(f.window);
+    step(f.window.display());
     auto *label = f.client()->findChild<QLabel *>(name);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), text);

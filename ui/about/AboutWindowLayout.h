@@ -47,9 +47,11 @@ inline constexpr auto AboutWindowElements = elementTable(std::to_array<ElementRe
 }));
 // clang-format on
 
-// The element the About window works with after it has built it.
+// The elements the About window works with after it has built them.
 namespace handle {
 inline constexpr auto ReturnButton = elementNamed<AboutWindowElements, ElementKind::Button>("btnReturn");
+inline constexpr auto AboutTitle = elementNamed<AboutWindowElements, ElementKind::Label>("lblTitle");
+inline constexpr auto AboutCredit = elementNamed<AboutWindowElements, ElementKind::Label>("lblCredit");
 } // namespace handle
 
 } // namespace reelmark

@@ -20,13 +20,11 @@ namespace reelmark {
 
 namespace {
 // The white window turns black, its black and blue texts white and yellow.
-// clang-format off
-constexpr auto AboutHighContrast = std::to_array<HighContrastColours>({
-    {.name = "frmAbout", .fill = highcontrast::Background},
-    {.name = "lblTitle", .text = highcontrast::Heading},
-    {.name = "lblCredit", .text = highcontrast::Text},
+constexpr HighContrastColours AboutWindowInHighContrast{.fill = highcontrast::Background};
+constexpr auto AboutHighContrast = std::to_array<HighContrastLabel<AboutWindowElements>>({
+    {handle::AboutTitle, {.text = highcontrast::Heading}},
+    {handle::AboutCredit, {.text = highcontrast::Text}},
 });
-// clang-format on
 } // namespace
 
 FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
@@ -53,7 +51,7 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     connect(m_return, &QPushButton::clicked, this, &FrmAbout::gotoMainWindow);
 
     move(AboutWindowPlace.x, AboutWindowPlace.y);
-    m_contrast = std::make_unique<ContrastSwitch>(this, AboutHighContrast);
+    m_contrast = std::make_unique<ContrastSwitch>(this, AboutWindowInHighContrast, built, AboutHighContrast);
 }
 
 FrmAbout::~FrmAbout() = default;

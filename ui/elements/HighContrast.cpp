@@ -18,17 +18,14 @@ QPalette highContrastPalette()
     return palette;
 }
 
-ContrastSwitch::ContrastSwitch(QWidget *window, std::span<const HighContrastColours> colours)
+ContrastSwitch::ContrastSwitch(QWidget *window, HighContrastColours windowColours,
+                               const std::vector<Recoloured> &labels)
     : m_window(window)
     , m_designedWindowPalette(window->palette())
 {
-    for (const HighContrastColours &c : colours) {
-        const QString name = QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size()));
-        QWidget *widget = window->objectName() == name ? window : window->findChild<QWidget *>(name);
-        if (widget == nullptr)
-            qFatal("no element %s to recolour", qPrintable(name));
-        m_elements.push_back({widget, widget->palette(), widget->autoFillBackground(), c});
-    }
+    m_elements.push_back({window, window->palette(), window->autoFillBackground(), windowColours});
+    for (const Recoloured &l : labels)
+        m_elements.push_back({l.widget, l.widget->palette(), l.widget->autoFillBackground(), l.colours});
 }
 
 void ContrastSwitch::apply(bool highContrast)

@@ -4,13 +4,17 @@
 #pragma once
 
 #include "game/Rgb.h"
+#include "ui/elements/ElementFactory.h"
+#include "ui/elements/ElementHandle.h"
+#include "ui/elements/ElementRecord.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 
 #include <optional>
 #include <span>
-#include <string_view>
+#include <type_traits>
 #include <vector>
 
 class QWidget;
@@ -37,24 +41,54 @@ inline constexpr Rgb DisabledCaption = Rgb::fromHex(0x595959);
 // The high-contrast palette of the windows: the fixed one with darker greyed captions.
 QPalette highContrastPalette();
 
-// An element's colours in the high-contrast look, where they differ from the
+// A widget's colours in the high-contrast look, where they differ from the
 // design's: its text, and a fill (which makes a transparent label opaque).
 struct HighContrastColours {
-    std::string_view name{};
     std::optional<Rgb> text{};
     std::optional<Rgb> fill{};
 };
 
-// Switches a window and its named elements between the colours they were
+// A label of the window built from `Table`, by its handle, so that a name the
+// table lacks does not compile, and its high-contrast colours.
+template <const auto &Table>
+struct HighContrastLabel {
+    ElementHandle<Table, ElementKind::Label> label;
+    HighContrastColours colours;
+};
+
+// Switches a window and some of its labels between the colours they were
 // built with and the high-contrast ones. Made once the window is built, so
 // that it keeps the designed colours to go back to.
 class ContrastSwitch {
 public:
-    ContrastSwitch(QWidget *window, std::span<const HighContrastColours> colours);
+    // The window takes the high-contrast palette and its own colours on top;
+    // each label of `labels` takes its colours.
+    template <const auto &Table>
+    ContrastSwitch(QWidget *window, HighContrastColours windowColours, const BuiltElements<Table> &built,
+                   std::type_identity_t<std::span<const HighContrastLabel<Table>>> labels)
+        : ContrastSwitch(window, windowColours, recoloured(built, labels))
+    {
+    }
 
     void apply(bool highContrast);
 
 private:
+    struct Recoloured {
+        QWidget *widget = nullptr;
+        HighContrastColours colours;
+    };
+    ContrastSwitch(QWidget *window, HighContrastColours windowColours, const std::vector<Recoloured> &labels);
+
+    template <const auto &Table>
+    static std::vector<Recoloured> recoloured(const BuiltElements<Table> &built,
+                                              std::span<const HighContrastLabel<Table>> labels)
+    {
+        std::vector<Recoloured> widgets;
+        for (const HighContrastLabel<Table> &l : labels)
+            widgets.push_back({built[l.label], l.colours});
+        return widgets;
+    }
+
     struct Element {
         QPointer<QWidget> widget;
         QPalette designed;

@@ -71,6 +71,8 @@ private:
     std::function<bool()> m_quitRequested;
     std::string m_winSoundPath;
     SpinPauses m_pauses;
+    // From the click on "Spin" to the hand's end, the win sound's wait
+    // included: a hand asked for meanwhile does not start.
     bool m_playing = false;
     bool m_reducedMotion = false;
     std::optional<std::int16_t> m_payoutSounding;

@@ -4,6 +4,7 @@
 #include "ui/mainwindow/AccessibleTexts.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace reelmark {
 
@@ -58,6 +59,12 @@ QString indicatorName(const QString &payline, std::int16_t lineBet)
         return withValue(payline, QCoreApplication::translate("AccessibleTexts", "no stake"));
     //: A payline indicator's stake as screen readers read it: %n credits, 1 to 4.
     return withValue(payline, QCoreApplication::translate("AccessibleTexts", "%n credit(s)", nullptr, lineBet));
+}
+
+void setNameIfChanged(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 } // namespace reelmark

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace reelmark {
 
 // What assistive tools are told, and how they name the main window's
@@ -27,5 +29,9 @@ QString displayName(const QString &caption, const QString &shown);
 QString cellName(const QString &place, const QString &symbol);
 // A payline indicator by its payline and line bet: "Payline 1, middle row: 4 credits".
 QString indicatorName(const QString &payline, std::int16_t lineBet);
+
+// Gives a control its name where it differs from the one it has: each change
+// reaches assistive tools as an event, and a name that stays sends none.
+void setNameIfChanged(QWidget *widget, const QString &name);
 
 } // namespace reelmark

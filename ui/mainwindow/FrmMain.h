@@ -10,37 +10,30 @@
 #include "ui/art/Artwork.h"
 #include "ui/hand/GameDisplay.h"
 #include "ui/hand/HandClock.h"
-#include "ui/hand/SpinSequence.h"
 #include "ui/platform/FontDatabaseWarmUp.h"
 #include "ui/platform/QtInputBlocker.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-
-class QAction;
-class QLabel;
-class QPushButton;
 
 namespace reelmark {
 
-class FocusRingButton;
-class ContrastSwitch;
+class ButtonFocus;
 class FrmAbout;
-class ImageControl;
-class NoticeWidget;
-class PictureBox;
-class PipLabel;
+class GameNotices;
+class MainWindowDisplay;
+class MainWindowLook;
+class SpinSequence;
 
 // The game's main window: the grid, the pay table, the indicators, the
-// displays, the buttons and the menu bar. It owns the one Game for the life of
-// the program and shows it; the rules stay in Game. Every display operation is
-// painted before it returns, also while a hand holds the thread.
-class FrmMain final : public QMainWindow, public GameDisplay {
+// displays, the buttons and the menu bar, built from their tables, and the
+// commands they run. It owns the one Game for the life of the program and
+// shows it through its display; the rules stay in Game.
+class FrmMain final : public QMainWindow {
     Q_OBJECT
     // Lets tests put the game into situations that only many hands would reach.
     friend struct FrmMainTestPeer;
@@ -54,33 +47,14 @@ public:
     ~FrmMain() override;
 
     const Game &game() const { return m_game; }
-
-    // The desktop asks for fewer animations (or no longer does): the spinning
-    // cells stay blank until they come to rest, from the next hand on.
-    void setReducedMotion(bool reduced);
+    // The window's display operations, each painted before it returns, also
+    // while a hand holds the thread.
+    GameDisplay &display();
+    // The look of both windows, for the desktop's settings and the player's wish.
+    MainWindowLook &look() { return *m_look; }
 
     // The About window while it is shown or hidden; null when none is open.
     QWidget *aboutWindow() const;
-
-    // Both windows in the high-contrast look, or in the design's. Asked for
-    // during a hand, the change waits for the hand's end: the hand draws
-    // frame by frame and turns the event loop while its win sound plays, and
-    // a window that changed colours halfway would show both looks in one hand.
-    void setHighContrast(bool on);
-    // The look shown now.
-    bool highContrast() const { return m_highContrast; }
-
-    void showCredits(std::int16_t credits) override;
-    void showBet(std::int16_t bet) override;
-    void showSpinCount(std::int16_t spins) override;
-    void showWinnings(std::int16_t winnings) override;
-    void setWinningsVisible(bool visible) override;
-    void colourIndicator(int payline, std::int16_t lineBet) override;
-    void showSymbol(int cell, SymbolId symbol) override;
-    void blankCell(int cell) override;
-    void setButton(GameButton button, bool enabled) override;
-    void cellAtRest(int cell, SymbolId symbol) override;
-    void handEnded(std::int16_t payout) override;
 
 protected:
     // The title bar's close box quits, as "Quit" does.
@@ -89,10 +63,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void drawSymbolsAtTheScreensRatio();
-    void applyLook(bool highContrast);
-    void paintIndicator(std::size_t index);
-    void buildElements(QWidget *client);
     void buildMenus();
     void startUp();
 
@@ -102,26 +72,8 @@ private:
     void newGame();
     void quit();
     void showAbout();
-
-    // "Bet 1", "Bet Max", "Spin" in that order, from the game's availability.
-    void setButtonsFromAvailability();
-
-    // A display: its label, and the caption assistive tools read before its value.
-    struct NumberDisplay {
-        QLabel *label = nullptr;
-        QString caption;
-    };
-    void showNumber(const NumberDisplay &display, std::int16_t value);
-
-    // A button that had the focus when it was disabled gets it back when the
-    // operation that disabled it ends; when it is still disabled, the first
-    // enabled one of "Spin", "Bet 1", "Bet Max" takes it.
-    void restoreButtonFocus();
-    FocusRingButton *firstEnabledButton() const;
-    // Closing or leaving the About window gives the focus back to where it was
-    // in this window.
     void returnFromAbout();
-    void noteFocus(QWidget *now);
+    void handEnded(std::int16_t payout);
 
     // First, so that the fonts are read while everything else is built.
     FontDatabaseWarmUp m_fontWarmUp;
@@ -131,52 +83,38 @@ private:
     Game m_game;
     Artwork m_artwork;
 
-    // The one nested wait: while the win sound plays, PlayWave turns the event
-    // loop, so the menu commands and the close box run inside the hand. Four
-    // flags keep that safe, each beside the state it guards:
-    // - the spin sequence's isPlaying(), from the click on "Spin" to the hand's
-    //   buttons: a second hand does not start, and New Game leaves the buttons
-    //   to the hand's last step;
-    // - m_quitRequested, set by Quit: the hand then skips its last step;
-    // - the wave player's busy and waiting flags: a load or play asked for from
-    //   inside the wait returns at once, and stopPlayback ends the wait.
+    // The one nested wait: while the win sound plays, PlayWave turns the
+    // event loop, so the menu commands, the close box and the desktop's
+    // settings reach the window inside the hand. (Before that the input
+    // blocker holds every click and key back.) Eight flags keep the wait
+    // safe, each kept beside the state it guards:
+    // - SpinSequence's m_playing (isPlaying()), from the click on "Spin" to
+    //   the hand's end: a second hand does not start, New Game leaves the
+    //   buttons to the hand's last step, and leaving the About window gives
+    //   no disabled button's focus away;
+    // - SpinSequence's m_payoutSounding (payoutWhileSounding()), while the
+    //   win sound plays: New Game tells the result of the hand it replaces;
+    // - GameNotices' m_handToldEarly, set by that New Game: the hand's end
+    //   tells nothing more;
+    // - MainWindowLook's m_lookAfterHand: a look asked for meanwhile waits
+    //   for the hand's end;
+    // - m_quitRequested, set by Quit: the hand then skips its last step, and
+    //   the About window closed by Quit moves no focus;
+    // - WavePlayer's m_busy: a load or play asked for from inside the wait
+    //   returns at once;
+    // - WavePlayer's m_waiting: only then has stopPlayback something to stop;
+    // - WavePlayer's m_stopped, set by stopPlayback: the device's open it
+    //   gave up is no failure to show.
     bool m_quitRequested = false;
 
     QWidget *m_client = nullptr;
-    std::array<PictureBox *, 9> m_cells{};
-    std::array<PictureBox *, SymbolCount> m_symbolSources{};
-    std::array<PipLabel *, PaylineCount> m_indicators{};
-    // The line bet each indicator shows; none while it keeps its colour from the start.
-    std::array<std::optional<std::int16_t>, PaylineCount> m_lineBetsShown{};
-    std::array<ImageControl *, 2> m_arrows{};
-    // What names cells and indicators besides their symbol or stake: "Cell 7, top left", "Payline 1, middle row".
-    std::array<QString, 9> m_cellPlaces;
-    std::array<QString, PaylineCount> m_paylineNames;
-    NumberDisplay m_credits;
-    NumberDisplay m_bet;
-    NumberDisplay m_spins;
-    NumberDisplay m_winnings;
-    QLabel *m_winningsCaption = nullptr;
-    FocusRingButton *m_bet1 = nullptr;
-    FocusRingButton *m_betMax = nullptr;
-    FocusRingButton *m_spin = nullptr;
+    std::unique_ptr<ButtonFocus> m_focus;
+    std::unique_ptr<MainWindowDisplay> m_display;
+    std::unique_ptr<GameNotices> m_notices;
     QPointer<FrmAbout> m_about;
-    NoticeWidget *m_notice = nullptr;
-    // New Game during the win sound told the hand's result: its end does not.
-    bool m_handToldEarly = false;
-    QPointer<FocusRingButton> m_focusToRestore;
-    // The last widget of this window that had the focus, menu bar aside.
-    QPointer<QWidget> m_lastFocus;
-    QMetaObject::Connection m_focusWatch;
-    QPointer<QWidget> m_focusBeforeAbout;
-
-    bool m_highContrast = false;
-    // A look asked for during a hand, for its end.
-    std::optional<bool> m_lookAfterHand;
-    std::unique_ptr<ContrastSwitch> m_contrast;
-
     QtInputBlocker m_inputBlocker;
-    SpinSequence m_spinSequence;
+    std::unique_ptr<SpinSequence> m_spinSequence;
+    std::unique_ptr<MainWindowLook> m_look;
 };
 
 } // namespace reelmark

@@ -390,6 +390,9 @@ inline constexpr auto WinningsCaption = mainElement<ElementKind::Label>("lblyour
 inline constexpr auto Bet1Button = mainElement<ElementKind::Button>("BtnBet1");
 inline constexpr auto BetMaxButton = mainElement<ElementKind::Button>("BtnBetMax");
 inline constexpr auto SpinButton = mainElement<ElementKind::Button>("BtnSpin");
+// The game's name and version written over the logo.
+inline constexpr auto LogoTitle = mainElement<ElementKind::Label>("Label7");
+inline constexpr auto LogoVersion = mainElement<ElementKind::Label>("Label13");
 } // namespace handle
 
 constexpr Picture pictureOf(SymbolId symbol)

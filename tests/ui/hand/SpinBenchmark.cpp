@@ -17,6 +17,7 @@
 #include "ui/hand/HandClock.h"
 #include "ui/hand/SpinSequence.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/mainwindow/MainWindowLook.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,7 +167,7 @@ void BM_HandOnTheWindowWithZeroPauses(benchmark::State &state)
     // Fake time: every pause is over at once, so hands run at the speed of painting.
     FakeClock clock;
     WindowTable table(clock);
-    table.window.setReducedMotion(state.range(0) != 0);
+    table.window.look().setReducedMotion(state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         table.betMax();
@@ -181,7 +182,7 @@ void BM_HandOnTheWindowWithRealPauses(benchmark::State &state)
 {
     TimingClock clock;
     WindowTable table(clock);
-    table.window.setReducedMotion(state.range(0) != 0);
+    table.window.look().setReducedMotion(state.range(0) != 0);
     measurePacedHands(
         state, clock, [&] { table.betMax(); }, [&] { table.spin(); });
 }

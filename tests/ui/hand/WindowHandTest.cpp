@@ -13,6 +13,7 @@
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/ui/FakeClock.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/mainwindow/MainWindowLook.h"
 #include "ui/platform/QtEventPump.h"
 
 #include <QAction>
@@ -414,7 +415,7 @@ void WindowHandTest::withReducedMotionTheScreenShowsEachSpinningCellBlankUntilIt
     std::vector<QImage> blank;
     for (QWidget *cell : cells)
         blank.push_back(w.shownOf(w.onScreen(), cell));
-    w.window.setReducedMotion(true);
+    w.window.look().setReducedMotion(true);
     w.click("BtnBetMax");
     w.click("BtnSpin");
     w.click("BtnBetMax");

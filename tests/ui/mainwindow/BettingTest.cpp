@@ -150,8 +150,8 @@ void BettingTest::bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter()
     Game &game = FrmMainTestPeer::game(f.window);
     game.state.TotCred = 1;
     game.availability = {true, false, false};
-    f.window.showCredits(1);
-    f.window.setButton(GameButton::BetMax, false);
+    f.window.display().showCredits(1);
+    f.window.display().setButton(GameButton::BetMax, false);
 
     f.click("BtnBet1");
     QCOMPARE(f.text("LblTotCred"), QStringLiteral("0"));

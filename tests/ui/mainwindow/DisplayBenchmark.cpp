@@ -27,9 +27,9 @@ void HandPainting(benchmark::State &state)
     constexpr int CreditShowings = 76;
     for (auto _ : state) {
         for (int i = 0; i < SymbolShowings; ++i)
-            window->showSymbol(i % CellCount + 1, AllSymbols[static_cast<std::size_t>(i % SymbolCount)]);
+            window->display().showSymbol(i % CellCount + 1, AllSymbols[static_cast<std::size_t>(i % SymbolCount)]);
         for (int i = 0; i < CreditShowings; ++i)
-            window->showCredits(static_cast<std::int16_t>(200 - i % 2));
+            window->display().showCredits(static_cast<std::int16_t>(200 - i % 2));
     }
     state.counters["paints"] = SymbolShowings + CreditShowings;
 }
@@ -39,7 +39,7 @@ void OneSymbolShowing(benchmark::State &state)
 {
     int i = 0;
     for (auto _ : state) {
-        window->showSymbol(i % CellCount + 1, AllSymbols[static_cast<std::size_t>(i % SymbolCount)]);
+        window->display().showSymbol(i % CellCount + 1, AllSymbols[static_cast<std::size_t>(i % SymbolCount)]);
         ++i;
     }
 }

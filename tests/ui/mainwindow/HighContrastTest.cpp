@@ -9,6 +9,7 @@
 #include "tests/ui/WindowWithFakes.h"
 
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/mainwindow/MainWindowLook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,13 +214,13 @@ private slots:
 void HighContrastTest::everyTextOfTheMainWindowStandsOutFromWhatLiesBeneathIt()
 {
     Windows w;
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     // Every display with a text, the largest values in them.
-    w.window.showSpinCount(32767);
-    w.window.showCredits(32767);
-    w.window.showBet(32);
-    w.window.showWinnings(3200);
-    w.window.setWinningsVisible(true);
+    w.window.display().showSpinCount(32767);
+    w.window.display().showCredits(32767);
+    w.window.display().showBet(32);
+    w.window.display().showWinnings(3200);
+    w.window.display().setWinningsVisible(true);
     int checked = 0;
     for (QLabel *label : w.client()->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || !label->isVisible())
@@ -236,7 +237,7 @@ void HighContrastTest::everyTextOfTheMainWindowStandsOutFromWhatLiesBeneathIt()
 void HighContrastTest::indicatorsAndTheirPipsStandOutAtEveryStake()
 {
     Windows w;
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     // The arrows beside paylines 4 and 5 are elements of their own, not what surrounds an indicator.
     const QList<QRect> arrows = {QRect(216, 40, 17, 17), QRect(216, 208, 17, 17)};
     const char *const names[] = {"lbl1", "lbl2", "lbl3", "lbl4", "Lbl5", "lbl6", "lbl7", "lbl8"};
@@ -244,7 +245,7 @@ void HighContrastTest::indicatorsAndTheirPipsStandOutAtEveryStake()
         QWidget *indicator = w.element(names[payline - 1]);
         const QRect box = boxIn(w.client(), indicator);
         for (std::int16_t lineBet = 0; lineBet <= 4; ++lineBet) {
-            w.window.colourIndicator(payline, lineBet);
+            w.window.display().colourIndicator(payline, lineBet);
             const Grab shown(w.client());
             // The fill, beside the caption and clear of the pips.
             const QColor fill = shown.at(shown.device(QRect(box.left() + 2, box.top() + 12, 1, 1)).topLeft());
@@ -282,7 +283,7 @@ void HighContrastTest::indicatorsAndTheirPipsStandOutAtEveryStake()
 void HighContrastTest::disabledCaptionsAndTheFocusRingStandOutFromTheButtonFace()
 {
     Windows w;
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     auto *spin = w.element<QPushButton>("BtnSpin");
     QVERIFY(!spin->isEnabled());
     checkText(w.client(), spin, 3);
@@ -319,7 +320,7 @@ void HighContrastTest::aboutWindowFollowsWithTextsThatStandOut()
     Windows w;
     QWidget *about = w.openAbout();
     const QImage designed = Grab(about).image;
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     QVERIFY(Grab(about).image != designed);
     for (const char *name : {"lblTitle", "lblCredit", "btnReturn"})
         checkText(about, about->findChild<QWidget *>(QLatin1String(name)), 4.5);
@@ -330,18 +331,18 @@ void HighContrastTest::aboutWindowFollowsWithTextsThatStandOut()
     QWidget *again = w.openAbout();
     QVERIFY(Grab(again).image != designed);
     checkText(again, again->findChild<QWidget *>(QStringLiteral("lblCredit")), 4.5);
-    w.window.setHighContrast(false);
+    w.window.look().setHighContrast(false);
     QCOMPARE(Grab(again).image, designed);
 }
 
 void HighContrastTest::indicatorsAtLineBetsZeroToFourDifferInGreyscale()
 {
     Windows w;
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     auto *indicator = w.element<QLabel>("lbl1");
     std::vector<QImage> greys;
     for (std::int16_t lineBet = 0; lineBet <= 4; ++lineBet) {
-        w.window.colourIndicator(1, lineBet);
+        w.window.display().colourIndicator(1, lineBet);
         greys.push_back(indicator->grab().toImage().convertToFormat(QImage::Format_Grayscale8));
     }
     // Told apart at a glance: many pixels a clear step of grey apart.
@@ -361,10 +362,10 @@ void HighContrastTest::indicatorsAtLineBetsZeroToFourDifferInGreyscale()
 void HighContrastTest::everyIndicatorShowsNoStakeAtStart()
 {
     Windows w;
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     const Grab start(w.client());
-    w.window.colourIndicator(5, 0);
-    w.window.colourIndicator(8, 0);
+    w.window.display().colourIndicator(5, 0);
+    w.window.display().colourIndicator(8, 0);
     // Paylines 5 to 8 start in the window's white in the design, the colour of a stake of 1.
     QCOMPARE(Grab(w.client()).image, start.image);
 }
@@ -372,24 +373,24 @@ void HighContrastTest::everyIndicatorShowsNoStakeAtStart()
 void HighContrastTest::switchedOffTheWindowsAreAsDesignedToThePixel()
 {
     Windows w;
-    w.window.colourIndicator(2, 3);
+    w.window.display().colourIndicator(2, 3);
     const QImage designed = Grab(&w.window).image;
     QCOMPARE(w.background(), DesignBlue);
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     QVERIFY(Grab(&w.window).image != designed);
     QCOMPARE(w.background(), QColor(Qt::black));
-    w.window.setHighContrast(false);
+    w.window.look().setHighContrast(false);
     QCOMPARE(Grab(&w.window).image, designed);
 }
 
 void HighContrastTest::accessibleNamesStayTheSame()
 {
     Windows w;
-    w.window.colourIndicator(1, 4);
+    w.window.display().colourIndicator(1, 4);
     std::map<QString, QString> names;
     for (QWidget *widget : w.client()->findChildren<QWidget *>())
         names[widget->objectName()] = widget->accessibleName();
-    w.window.setHighContrast(true);
+    w.window.look().setHighContrast(true);
     for (QWidget *widget : w.client()->findChildren<QWidget *>())
         QCOMPARE(widget->accessibleName(), names[widget->objectName()]);
     QCOMPARE(w.element("lbl1")->accessibleName(), QStringLiteral("Payline 1, middle row: 4 credits"));
@@ -401,20 +402,20 @@ void HighContrastTest::aChangeDuringAHandWaitsForItsEnd()
     w.element<QPushButton>("BtnBetMax")->click();
     QColor duringTheSound;
     w.sound.duringPlay = [&] {
-        w.window.setHighContrast(true);
+        w.window.look().setHighContrast(true);
         QApplication::processEvents();
         duringTheSound = w.background();
     };
     w.element<QPushButton>("BtnSpin")->click();
     QCOMPARE(duringTheSound, DesignBlue);
-    QVERIFY(w.window.highContrast());
+    QVERIFY(w.window.look().highContrast());
     QTRY_COMPARE(w.background(), QColor(Qt::black));
 
     // And back, the last wish of the hand winning.
     w.sound.duringPlay = [&] {
-        w.window.setHighContrast(false);
-        w.window.setHighContrast(true);
-        w.window.setHighContrast(false);
+        w.window.look().setHighContrast(false);
+        w.window.look().setHighContrast(true);
+        w.window.look().setHighContrast(false);
         duringTheSound = w.background();
     };
     w.element<QPushButton>("BtnSpin")->click();

@@ -54,7 +54,7 @@ struct ShownFixture : MainWindowFixture {
 
 } // namespace
 
-using DisplayStep = std::function<void(FrmMain &)>;
+using DisplayStep = std::function<void(GameDisplay &)>;
 Q_DECLARE_METATYPE(DisplayStep)
 
 class MainWindowPaintTest : public QObject {
@@ -144,14 +144,14 @@ void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<DisplayStep>("step");
-    QTest::newRow("credits") << "LblTotCred" << DisplayStep([](FrmMain &w) { w.showCredits(32767); });
-    QTest::newRow("bet") << "lblcrebet" << DisplayStep([](FrmMain &w) { w.showBet(32); });
-    QTest::newRow("spins") << "lblcount" << DisplayStep([](FrmMain &w) { w.showSpinCount(12); });
-    QTest::newRow("winnings shown") << "lblyourwin" << DisplayStep([](FrmMain &w) { w.setWinningsVisible(true); });
-    QTest::newRow("winnings hidden") << "client" << DisplayStep([](FrmMain &w) { w.setWinningsVisible(false); });
-    QTest::newRow("indicator") << "Lbl5" << DisplayStep([](FrmMain &w) { w.colourIndicator(5, 4); });
-    QTest::newRow("symbol") << "Pic9" << DisplayStep([](FrmMain &w) { w.showSymbol(9, SymbolId::Globe); });
-    QTest::newRow("button") << "BtnSpin" << DisplayStep([](FrmMain &w) { w.setButton(GameButton::Spin, true); });
+    QTest::newRow("credits") << "LblTotCred" << DisplayStep([](GameDisplay &d) { d.showCredits(32767); });
+    QTest::newRow("bet") << "lblcrebet" << DisplayStep([](GameDisplay &d) { d.showBet(32); });
+    QTest::newRow("spins") << "lblcount" << DisplayStep([](GameDisplay &d) { d.showSpinCount(12); });
+    QTest::newRow("winnings shown") << "lblyourwin" << DisplayStep([](GameDisplay &d) { d.setWinningsVisible(true); });
+    QTest::newRow("winnings hidden") << "client" << DisplayStep([](GameDisplay &d) { d.setWinningsVisible(false); });
+    QTest::newRow("indicator") << "Lbl5" << DisplayStep([](GameDisplay &d) { d.colourIndicator(5, 4); });
+    QTest::newRow("symbol") << "Pic9" << DisplayStep([](GameDisplay &d) { d.showSymbol(9, SymbolId::Globe); });
+    QTest::newRow("button") << "BtnSpin" << DisplayStep([](GameDisplay &d) { d.setButton(GameButton::Spin, true); });
 }
 
 void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns()
@@ -160,11 +160,11 @@ void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns()
     QFETCH(DisplayStep, step);
     ShownFixture f;
     if (widget == QStringLiteral("client"))
-        f.window.setWinningsVisible(true);
+        f.window.display().setWinningsVisible(true);
     QWidget *target = widget == QStringLiteral("client") ? f.client() : f.element(widget.toStdString());
     QApplication::processEvents();
     PaintCounter counter(target);
-    step(f.window);
+    step(f.window.display());
     QVERIFY(counter.count >= 1);
 }
 
@@ -175,7 +175,7 @@ void MainWindowPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
         const std::string_view sourceName = SymbolSourceNames[static_cast<std::size_t>(symbolNumber(symbol) - 1)];
         const auto *source = f.element<PictureBox>(sourceName);
         for (int cell = 1; cell <= CellCount; ++cell) {
-            f.window.showSymbol(cell, symbol);
+            f.window.display().showSymbol(cell, symbol);
             const auto *box = f.element<PictureBox>(CellNames[static_cast<std::size_t>(cell - 1)]);
             QCOMPARE(box->picture().cacheKey(), source->picture().cacheKey());
         }

@@ -166,11 +166,11 @@ void TranslationFitTest::everyTextFitsItsBox()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The winnings shown, and every display at its widest value.
-    window.setWinningsVisible(true);
-    window.showWinnings(3200);
-    window.showCredits(32767);
-    window.showSpinCount(32767);
-    window.showBet(32);
+    window.display().setWinningsVisible(true);
+    window.display().showWinnings(3200);
+    window.display().showCredits(32767);
+    window.display().showSpinCount(32767);
+    window.display().showBet(32);
 
     QStringList problems = overflows(&window);
     const QList<QLabel *> labels = window.findChildren<QLabel *>();
