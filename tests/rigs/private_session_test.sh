@@ -15,8 +15,8 @@ source "$(dirname "$0")/script.sh"
 rig=$1
 work=$2
 fresh_folder "$work"
-base="$work/tmp"
-mkdir -p "$base"
+# The sessions' folders go here: short, as a socket's path must be.
+base=$(mktemp -d "${TMPDIR:-/tmp}/reelmark-rig-test.XXXXXX")
 export TMPDIR=$base
 
 # What a session sees, written to <work>/<name>.seen: its variables, the
@@ -64,6 +64,8 @@ cleanup() {
   for pid in "$users_orca" "${sessions[@]}"; do
     kill $(tree "$pid") 2>/dev/null || true
   done
+  wait
+  rm -rf "$base"
 }
 trap cleanup EXIT
 
