@@ -27,27 +27,9 @@ done
 [[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
 
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
-
 export GSETTINGS_BACKEND=memory
-"$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true ||
-  fail "the AT-SPI bus did not start: $(cat "$work/bus-launcher.log")"
+atspi_bus_start "$work"
+end_at_exit "$atspi_launcher"
 
 # Plays the game (its arguments after the name) until a hand wins, its sound
 # written to <work>/<name>/played.raw; Quit must then end it with status 0.
@@ -61,7 +43,7 @@ play() {
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     ALSA_CONFIG_PATH="$folder/asound.conf" "$exe" "$@" >"$folder/game.log" 2>&1 &
   local game=$!
-  pids+=("$game")
+  end_at_exit "$game"
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1) ||
     fail "$name: the window did not appear: $(cat "$folder/game.log")"
