@@ -31,7 +31,7 @@ package=(debhelper libgtest-dev python3 devscripts equivs)
 test=(
   git clang clang-format llvm
   googletest libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick time bc
+  xvfb xauth xdotool x11-utils imagemagick time bc procps
   lintian desktop-file-utils appstream weston
   at-spi2-core python3-pyatspi python3-gi dbus-daemon dbus-bin openbox orca
   autopkgtest faketime diffoscope-minimal

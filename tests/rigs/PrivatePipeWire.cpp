@@ -37,9 +37,19 @@ constexpr const char *PipeWireAlsaPlugin = "/usr/lib/x86_64-linux-gnu/alsa-lib/l
 // their state out of the machine's own folders.
 const std::vector<std::string> &environmentNames()
 {
-    static const std::vector<std::string> names = {
-        "XDG_RUNTIME_DIR", "PIPEWIRE_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS",
-        "XDG_STATE_HOME",  "XDG_CONFIG_HOME",      "PIPEWIRE_REMOTE",    "DISPLAY",      "WAYLAND_DISPLAY"};
+    static const std::vector<std::string> names = {"XDG_RUNTIME_DIR",
+                                                   "PIPEWIRE_RUNTIME_DIR",
+                                                   "PULSE_RUNTIME_PATH",
+                                                   "PULSE_SERVER",
+                                                   "DBUS_SESSION_BUS_ADDRESS",
+                                                   "XDG_STATE_HOME",
+                                                   "XDG_CONFIG_HOME",
+                                                   "PIPEWIRE_REMOTE",
+                                                   "DISPLAY",
+                                                   "WAYLAND_DISPLAY",
+                                                   "HOME",
+                                                   "XDG_DATA_HOME",
+                                                   "XDG_CACHE_HOME"};
     return names;
 }
 
@@ -181,6 +191,9 @@ PrivatePipeWire::PrivatePipeWire()
     ::setenv("PULSE_RUNTIME_PATH", (runtime / "pulse").c_str(), 1);
     ::setenv("XDG_STATE_HOME", (folder() / "state").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder() / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder() / "data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (folder() / "cache").c_str(), 1);
+    ::setenv("HOME", (folder() / "home").c_str(), 1);
     const std::string bus = "unix:path=" + (runtime / "bus").string();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 

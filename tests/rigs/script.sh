@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the test scripts: how a check fails, and the work folder each
-# starts from.
+# Sourced by the test scripts: how a check fails, the work folder each starts
+# from, and the parts of a session they start: an ALSA default that writes to
+# a file, the AT-SPI bus, processes ended with the script.
 
 # Ends the test with the message, after what `fail_details`, when a script
 # defines it, has to add (the tail of a server's log, say).
@@ -17,6 +18,21 @@ fail() {
 fresh_folder() {
   rm -rf "$1"
   mkdir -p "$1"
+}
+
+# Ends the processes given when the script ends, however it ends: each is
+# sent SIGTERM and waited for, the last given first.
+end_at_exit() {
+  ((${#at_exit_pids[@]})) || trap end_processes_at_exit EXIT
+  at_exit_pids=("$@" "${at_exit_pids[@]}")
+}
+at_exit_pids=()
+end_processes_at_exit() {
+  local pid
+  for pid in "${at_exit_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
 }
 
 # Gives the child `$1` five seconds to end, fails with `$2` if it is still
@@ -45,4 +61,22 @@ alsa_default_to_file() {
     cat "$work/default.conf"
     printf '@hooks [\n  {\n    func load\n    files [ "%s" ]\n  }\n]\n' "$work/default.conf"
   } >"$work/asound.conf"
+}
+
+# Starts the session's AT-SPI bus (at-spi-bus-launcher, which starts
+# at-spi2-registryd; its log in <work>/bus-launcher.log) and says on the
+# session bus that assistive tools are on, as a desktop does while a screen
+# reader runs. The launcher's process id is left in `atspi_launcher`.
+atspi_bus_start() {
+  local work=$1
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+  atspi_launcher=$!
+  for _ in $(seq 1 100); do
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true ||
+    fail "the AT-SPI bus did not start: $(cat "$work/bus-launcher.log")"
 }

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real accessibility bus, as a screen reader meets it: an AT-SPI
 # bus of its own (at-spi-bus-launcher, which starts at-spi2-registryd) on the
-# private session bus of dbus-run-session, a window manager (Openbox, for the
+# session bus of the test's own session, a window manager (Openbox, for the
 # About window's close box), the Orca screen reader, the scripted game, and
 # atspi_probe.py playing by keys and listening. Last, what Orca said is read
 # from its debug log: the notices in order, each once, and a hand's result as
@@ -16,8 +16,8 @@
 #
 # Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <paced_fifo_sink> <work folder>
 #          [en|de]
-# Run it under an X server and a session bus of its own, e.g.
-#   tests/rigs/virtual_display.sh dbus-run-session -- accessibility_end_to_end.sh ...
+# Run it in a session of its own (X server, session bus, home, processes), e.g.
+#   tests/rigs/virtual_display.sh accessibility_end_to_end.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -56,7 +56,7 @@ for program in "$launcher" "$registry" "$python" "$(command -v xdotool || echo x
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
 [[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
 
 # The win sound: the chime six times over, 3.6 s. The byte rate its FIFO is read at.
 rate=$("$python" - "$wave" "$work/win.wav" <<'EOF'

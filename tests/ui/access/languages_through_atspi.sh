@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every language the game speaks, as a screen reader reaches it: the scripted
 # game on an AT-SPI bus of its own (at-spi-bus-launcher, which starts
-# at-spi2-registryd, on the private session bus of dbus-run-session), read by
+# at-spi2-registryd, on the session bus of the test's own session), read by
 # atspi_language_probe.py, first in English (the C locale), then under each
 # language's locale. In each, nothing the game shows or says may be the English
 # text but what stays so in every language. The win sound's file is missing,
@@ -12,8 +12,8 @@
 #
 # Usage: languages_through_atspi.sh <reelmark_scripted> <atspi_language_probe.py> <work folder> <language>...
 #   (a language as its catalogue is named: de, pt_BR)
-# Run it under an X server and a session bus of its own, e.g.
-#   tests/rigs/virtual_display.sh dbus-run-session -- languages_through_atspi.sh ...
+# Run it in a session of its own (X server, session bus, home), e.g.
+#   tests/rigs/virtual_display.sh languages_through_atspi.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -30,30 +30,12 @@ for program in "$launcher" "$python" "$(command -v dbus-send || echo dbus-send)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
 [[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
 printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
 
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
-
 export GSETTINGS_BACKEND=memory
-"$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true ||
-  fail "the AT-SPI bus did not start: $(cat "$work/bus-launcher.log")"
+atspi_bus_start "$work"
+end_at_exit "$atspi_launcher"
 
 # A win on the middle row of Bells.
 run() {

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real game in an X server of its own, on a private D-Bus session bus
-# whose settings portal is a fake (tests/rigs/fake_settings_portal.py): the
-# window takes the high-contrast look when the portal says so (Debian 13's
-# portal and Debian 12's), keeps the design's when it says not, is missing,
+# The real game in a session of its own, whose D-Bus session bus has a fake
+# settings portal (tests/rigs/fake_settings_portal.py): the window takes the
+# high-contrast look when the portal says so (Debian 13's portal and Debian
+# 12's), keeps the design's when it says not, is missing,
 # slow or answers with another type, follows a change between hands, and
 # keeps its look through a hand when the change comes during one. Each case
 # reads the window's pixels: the client area's background (the design's blue,
 # or black) and the indicators' fill and pips.
 #
 # Usage: desktop_look_end_to_end.sh <reelmark executable> <fake portal> <work folder>
-# Run it under an X server, e.g. tests/rigs/virtual_display.sh.
+# Run it in a session of its own, e.g. tests/rigs/virtual_display.sh.
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -25,37 +25,18 @@ Black='#000000'
 White='#FFFFFF'
 Grey='#C0C0C0'
 
-# A session bus of our own, with no service files: nothing on it starts on demand.
-cat >"$work/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" &
-bus=$!
+# The session's own bus (tests/rigs/private_session.sh), which starts nothing
+# on demand: no portal answers on it but the fake.
+address=${DBUS_SESSION_BUS_ADDRESS:-}
+[[ -n "$address" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
 portal_pid=
 game=
 cleanup() {
-  for pid in $game $portal_pid $bus; do
+  for pid in $game $portal_pid; do
     kill "$pid" 2>/dev/null || true
   done
 }
 trap cleanup EXIT
-for _ in $(seq 1 50); do
-  [[ -s "$work/bus.address" ]] && break
-  sleep 0.1
-done
-address=$(head -n 1 "$work/bus.address")
-[[ -n "$address" ]] || fail "the private bus did not start"
 
 # Win sounds go to ALSA's null device through the file plugin, as no sound card is there.
 alsa_default_to_file "$work" /dev/null

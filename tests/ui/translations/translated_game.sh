@@ -7,7 +7,7 @@
 # window stays in the work folder.
 #
 # Usage: translated_game.sh <reelmark> <work folder> <LANG> <the About window's title>
-# Run it under an X server, e.g. tests/rigs/virtual_display.sh translated_game.sh ...
+# Run it in a session of its own, e.g. tests/rigs/virtual_display.sh translated_game.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -48,6 +48,13 @@ done
 titles | grep -qxF "$about_title" || fail "no window \"$about_title\"; the game's windows: $(titles | tr '\n' '|')"
 echo "The About window opened as \"$about_title\""
 
+# Gone before the next program looks for its window on this display: the
+# caller may start another game at once.
 xdotool key --clearmodifiers ctrl+q 2>/dev/null || true
+for _ in $(seq 1 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
 kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
 echo PASS
