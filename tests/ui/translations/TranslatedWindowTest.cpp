@@ -56,28 +56,28 @@ constexpr Texts English{"", "Total Credits:", "Credits Bet:", "Spins:", "Winning
     "About REELMARK Version 1.0", "Reelmark Version 1.0", "Made by the Reelmark team for Linux", "Goto Reelmark",
     "Stake 32. Credits 168.", "Total credits 168", "Cell 7, top left: empty", "Payline 1, middle row: 4 credits", "Any symbol",
     "You Are Out Of Money", "OK", "Format not supported by Wave device.", "Wave Data Error"};
-constexpr Texts German{"de", "Credits gesamt:", "Einsatz:", "Runden:", "Gewinn der Runde:", "1 setzen",
+constexpr Texts German{"de", "Credits:", "Einsatz:", "Runden:", "Gewinn der Runde:", "1 setzen",
     "Max. setzen", "Drehen", "bel.", "Version 1.0",
     "Datei", "Neues Spiel", "Beenden", "Hilfe", "Über Reelmark",
     "Über REELMARK Version 1.0", "Reelmark Version 1.0", "Ein Linux-Spiel des Reelmark-Teams", "Zurück zu Reelmark",
     "Einsatz 32. Credits 168.", "Credits gesamt 168", "Feld 7, oben links: leer", "Gewinnlinie 1, mittlere Reihe: 4 Credits", "Beliebiges Symbol",
     "Sie haben kein Geld mehr", "OK",
-    "Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte da ist und kein anderes "
+    "Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte vorhanden ist und kein anderes "
     "Programm sie belegt.",
     "Ton nicht abspielbar"};
 constexpr Texts French{"fr", "Crédits\u00a0:", "Mise\u00a0:", "Tours\u00a0:", "Gain de ce tour\u00a0:", "Miser 1",
-    "Miser max", "Lancer", "qcq", "Version 1.0",
+    "Miser max", "Lancer", "✱", "Version 1.0",
     "Fichier", "Nouvelle partie", "Quitter", "Aide", "À propos de Reelmark",
     "À propos de REELMARK version 1.0", "Reelmark version 1.0", "Créé par l’équipe Reelmark pour Linux",
     "Retour à Reelmark",
     "Mise 32. Crédits 168.", "Crédits 168", "Case 7, en haut à gauche\u00a0: vide",
-    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits", "Symbole quelconque",
+    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits", "N’importe quel symbole",
     "Vous n’avez plus d’argent", "OK",
     "La carte son ne peut pas lire le son du jeu. Vérifiez qu’une carte son est présente et qu’aucun autre programme "
     "ne l’occupe.",
     "Son impossible à lire"};
 constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de la tirada:", "Apostar 1",
-    "Apostar máx.", "Girar", "*", "Versión 1.0",
+    "Apostar máx.", "Girar", "✱", "Versión 1.0",
     "Archivo", "Nueva partida", "Salir", "Ayuda", "Acerca de Reelmark",
     "Acerca de REELMARK versión 1.0", "Reelmark versión 1.0", "Un juego del equipo Reelmark para Linux",
     "Volver a Reelmark",
@@ -88,7 +88,7 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
     "ningún otro programa la está usando.",
     "No se puede reproducir el sonido"};
 constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita del giro:", "Punta 1", "Punta max",
-    "Gira", "qls.", "Versione 1.0",
+    "Gira", "✱", "Versione 1.0",
     "File", "Nuova partita", "Esci", "Aiuto", "Informazioni su Reelmark",
     "Informazioni su REELMARK versione 1.0", "Reelmark versione 1.0", "Un gioco del team Reelmark per Linux",
     "Torna a Reelmark",
@@ -99,7 +99,7 @@ constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita d
     "altro programma la stia usando.",
     "Suono non riproducibile"};
 constexpr Texts BrazilianPortuguese{"pt_BR", "Créditos:", "Aposta:", "Rodadas:", "Prêmio da rodada:",
-    "Apostar 1", "Apostar máx.", "Girar", "qq.", "Versão 1.0",
+    "Apostar 1", "Apostar máx.", "Girar", "✱", "Versão 1.0",
     "Arquivo", "Novo jogo", "Sair", "Ajuda", "Sobre o Reelmark",
     "Sobre o REELMARK versão 1.0", "Reelmark versão 1.0", "Um jogo da equipe Reelmark para Linux",
     "Voltar ao Reelmark",
@@ -115,13 +115,13 @@ constexpr Texts Dutch{"nl", "Totaal credits:", "Inzet:", "Beurten:", "Winst deze
     "Over REELMARK versie 1.0", "Reelmark versie 1.0", "Een spel van het Reelmark-team voor Linux",
     "Terug naar Reelmark",
     "Inzet 32. Credits 168.", "Totaal aantal credits 168", "Vak 7, linksboven: leeg",
-    "Winlijn 1, middelste rij: 4 credits", "Willekeurig symbool",
-    "Je geld is op", "OK",
+    "Winlijn 1, middelste rij: 4 credits", "Elk symbool",
+    "Je hebt geen geld meer", "OK",
     "De geluidskaart kan het geluid van het spel niet afspelen. Controleer of er een geluidskaart aanwezig is en of "
     "er geen ander programma gebruik van maakt.",
     "Geluid kan niet worden afgespeeld"};
 constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie:", "Postaw 1", "Postaw maks.",
-    "Zakręć", "*", "Wersja 1.0",
+    "Zakręć", "✱", "Wersja 1.0",
     "Plik", "Nowa gra", "Zakończ", "Pomoc", "O grze Reelmark",
     "O grze REELMARK, wersja 1.0", "Reelmark 1.0", "Gra zespołu Reelmark dla Linuksa",
     "Powrót do gry Reelmark",
@@ -131,8 +131,8 @@ constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie
     "Karta dźwiękowa nie może odtworzyć dźwięku gry. Proszę sprawdzić, czy karta dźwiękowa jest w komputerze i czy "
     "nie zajmuje jej inny program.",
     "Nie można odtworzyć dźwięku"};
-constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Ходы:", "Выигрыш за ход:", "Ставка 1", "Макс. ставка",
-    "Крутить", "*", "Версия 1.0",
+constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Вращ.:", "Выигрыш:", "Поставить 1", "Макс. ставка",
+    "Крутить", "✱", "Версия 1.0",
     "Файл", "Новая игра", "Выход", "Справка", "Об игре Reelmark",
     "Об игре REELMARK, версия 1.0", "Reelmark 1.0", "Игра команды Reelmark для Linux",
     "Вернуться в Reelmark",
