@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds; the number stands right after its box, so leave it room (at most about 75 px of the box&apos;s 89).</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translatorcomment>‘Totaal aantal credits:’ past niet in 89 px; ‘Totaal credits:’ wel. De schermlezer leest ‘Totaal aantal credits’.</translatorcomment>
         <translation>Totaal credits:</translation>
     </message>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds; the number stands right after its box, so leave it room (at most about 75 px of the box&apos;s 89).</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>Кредиты:</translation>
     </message>
     <message>
@@ -260,7 +260,8 @@
     <message>
         <source>Bet 1</source>
         <extracomment>Button: stakes one more credit.</extracomment>
-        <translation>Поставить 1</translation>
+        <translatorcomment>«Ставка 1» читается как показание счётчика, а «Поставить 1» занимает всю кнопку, до самой рамки. «Ставка +1» говорит, что делает кнопка (ещё один кредит к ставке), и стоит в паре с «Макс. ставка».</translatorcomment>
+        <translation>Ставка +1</translation>
     </message>
     <message>
         <source>Bet Max</source>
