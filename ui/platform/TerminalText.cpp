@@ -51,7 +51,9 @@ QStringList terminalLines(const QString &text, int columns)
     qsizetype start = 0; // of the line being filled
     qsizetype end = 0;   // of the line as far as it fits, or of the one word wider than a line it holds
     for (qsizetype at = 1; at <= text.size(); ++at) {
-        const char here = at == text.size() ? UC_BREAK_MANDATORY : breaks[static_cast<std::size_t>(at)];
+        // The end of the text ends its last line as a line feed would.
+        const int here =
+            at == text.size() ? static_cast<int>(UC_BREAK_MANDATORY) : breaks[static_cast<std::size_t>(at)];
         if (here != UC_BREAK_POSSIBLE && here != UC_BREAK_MANDATORY)
             continue;
         if (end > start && columnsOf(withoutTrailingSpaces(text.mid(start, at - start))) > columns) {
@@ -60,7 +62,7 @@ QStringList terminalLines(const QString &text, int columns)
         }
         end = at;
         if (here == UC_BREAK_MANDATORY) {
-            // At a line feed, which the line leaves out, or at the end.
+            // A line feed, which the line leaves out.
             lines << withoutTrailingSpaces(text.mid(start, at - start));
             start = end = at + 1;
         }

@@ -181,13 +181,13 @@ QStringList whileShown(Show show, Inspect inspect)
     return found;
 }
 
-// The same box with its text alone: as wide as its text makes it.
+// The same box with its text alone: as wide as its text makes it; 0, which
+// no title fits, when it is not shown.
 int widthOfItsText(const QMessageBox &box)
 {
     QMessageBox plain(box.icon(), QString(), box.text(), QMessageBox::Ok);
     plain.show();
-    QTest::qWaitForWindowExposed(&plain);
-    return plain.width();
+    return QTest::qWaitForWindowExposed(&plain) ? plain.width() : 0;
 }
 
 // Every text of `window`'s labels and buttons that leaves its box.
