@@ -37,8 +37,8 @@ int columnsOf(const QString &line)
 
 QStringList terminalLines(const QString &text, int columns)
 {
-    // Where a line may break, by gettext's own library (libunistring), which
-    // lays out msgcat's output so.
+    // Where a line may break, by libunistring, the library gettext's msgcat
+    // breaks its lines with.
     std::vector<char> breaks(static_cast<std::size_t>(text.size()));
     u16_possible_linebreaks(units(text), breaks.size(), Encoding, breaks.data());
     // Not after the dash that starts an option's name ("-platform"), which
@@ -62,7 +62,7 @@ QStringList terminalLines(const QString &text, int columns)
         }
         end = at;
         if (here == UC_BREAK_MANDATORY) {
-            // A line feed, which the line leaves out.
+            // A line feed, which the line leaves out, or the end of the text.
             lines << withoutTrailingSpaces(text.mid(start, at - start));
             start = end = at + 1;
         }
