@@ -16,7 +16,7 @@ play=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev
   libasound2-dev libasound2-data
-  nlohmann-json3-dev librsvg2-bin
+  nlohmann-json3-dev librsvg2-bin libunistring-dev
   fonts-liberation2 fonts-dejavu-core
   fonts-wqy-microhei
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext

@@ -20,7 +20,7 @@ for line in \
   "GenericName[es]=Máquina tragaperras" \
   "Comment[de]=Symbole drehen und Credits auf acht Gewinnlinien gewinnen" \
   "Comment[fr]=Faites tourner une grille de symboles et gagnez des crédits sur huit lignes de paiement" \
-  "Comment[es]=Gire una cuadrícula de símbolos y gane créditos en ocho líneas de pago" \
+  "Comment[es]=Haga girar una cuadrícula de símbolos y gane créditos en ocho líneas de pago" \
   "Keywords[de]=Spielautomat;Slots;Früchteautomat;Walzen;Kasino;" \
   "Keywords[fr]=machine à sous;bandit manchot;fruits;rouleaux;casino;" \
   "Keywords[es]=tragaperras;tragamonedas;frutas;rodillos;casino;" \
@@ -33,8 +33,8 @@ for line in \
   "GenericName[pt_BR]=Caça-níquel" \
   "Comment[pt_BR]=Gire uma grade de símbolos e ganhe créditos em oito linhas de pagamento" \
   "Keywords[pt_BR]=caça-níquel;caça-níqueis;slot;rolos;cassino;" \
-  "GenericName[pl]=Automat do gry" \
-  "Comment[pl]=Kręcenie siatką symboli i wygrywanie kredytów na ośmiu liniach wygrywających" \
+  "GenericName[pl]=Automat do gier" \
+  "Comment[pl]=Kręcenie siatką symboli i zdobywanie kredytów na ośmiu liniach wygrywających" \
   "Keywords[pl]=automat;sloty;jednoręki bandyta;owocówki;bębny;kasyno;" \
   "GenericName[ru]=Игровой автомат" \
   "Comment[ru]=Вращайте поле символов и выигрывайте кредиты на восьми линиях выплат" \
@@ -75,12 +75,14 @@ for element in \
   '<summary xml:lang="es">Máquina tragaperras con nueve casillas y ocho líneas de pago</summary>' \
   '<p xml:lang="de">Die Credits sind nur Spielmarken:' \
   '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu : le jeu' \
-  '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Usted empieza' \
+  '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Empieza con 200' \
+  'et rien n’est enregistré d’un lancement à l’autre.</p>' \
   '<p xml:lang="es">Los créditos son solo fichas de juego' \
   '<summary xml:lang="it">Slot machine con nove caselle e otto linee di vincita</summary>' \
   '<p xml:lang="it">I crediti sono solo gettoni di gioco: il gioco non prende né paga denaro' \
   '<summary xml:lang="nl">Gokkast met negen vakken en acht winlijnen</summary>' \
   '<p xml:lang="nl">De credits zijn alleen speelfiches: het spel neemt en betaalt geen geld' \
+  'Je begint met 200 credits, zet er 1 tot en met 32 van in' \
   '<summary xml:lang="pt_BR">Caça-níquel com nove casas e oito linhas de pagamento</summary>' \
   '<p xml:lang="pt_BR">Reelmark é um pequeno jogo de caça-níquel. Você começa' \
   '<summary xml:lang="pl">Automat do gry z dziewięcioma polami i ośmioma liniami wygrywającymi</summary>' \

@@ -44,10 +44,10 @@ QString shownText(const ElementRecord &e, const char *textContext)
 
 QLabel *makeLabel(const ElementRecord &e, const char *textContext, QWidget *parent)
 {
-    auto *label = e.countsInPips ? new PipLabel(shownText(e, textContext), parent)
-                                 : new QLabel(shownText(e, textContext), parent);
+    const QString text = shownText(e, textContext);
+    auto *label = e.countsInPips ? new PipLabel(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(makeFont(e.font));
+    label->setFont(makeFont(e.font, text));
     label->setAlignment(alignmentOf(e.align));
     label->setIndent(0);
     label->setMargin(0);
@@ -66,8 +66,9 @@ QLabel *makeLabel(const ElementRecord &e, const char *textContext, QWidget *pare
 
 FocusRingButton *makeButton(const ElementRecord &e, const char *textContext, QWidget *parent)
 {
-    auto *button = new FocusRingButton(shownText(e, textContext), parent);
-    button->setFont(makeFont(e.font));
+    const QString text = shownText(e, textContext);
+    auto *button = new FocusRingButton(text, parent);
+    button->setFont(makeFont(e.font, text));
     // Neither the default (Enter) nor the cancel (Esc) button of its window.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -5,11 +5,19 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace reelmark {
 
 namespace {
 constexpr int NebraskaStretch = 90; // per cent of the face's normal width
+
+// Drawn after the face and the Chinese family: the signs that both lack.
+QString signFamily()
+{
+    return QStringLiteral("DejaVu Sans");
 }
+} // namespace
 
 QString fontFamily(FontFace face)
 {
@@ -29,14 +37,30 @@ QString chineseFamily()
     return QStringLiteral("WenQuanYi Micro Hei");
 }
 
-QFont makeFont(const FontChoice &element)
+bool writtenWithoutItalics(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::ranges::any_of(characters, [](uint c) {
+        switch (QChar::script(c)) {
+        case QChar::Script_Han:
+        case QChar::Script_Bopomofo:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul: return true;
+        default: return false;
+        }
+    });
+}
+
+QFont makeFont(const FontChoice &element, const QString &text)
 {
     QFont font(fontFamily(element.face));
     // Behind the face, not instead of it: Latin letters and figures keep the design's face.
-    font.setFamilies(QStringList{fontFamily(element.face), chineseFamily()});
+    font.setFamilies(QStringList{fontFamily(element.face), chineseFamily(), signFamily()});
     font.setPixelSize(element.pixelSize);
     font.setBold(true);
-    font.setItalic(element.italic);
+    // One slant for the whole text: a line that mixes Chinese and Latin stands upright throughout.
+    font.setItalic(element.italic && !writtenWithoutItalics(text));
     font.setUnderline(element.underline);
     // The winnings caption's face was a narrow one; the stand-in is narrowed to keep the caption in its box.
     if (element.face == FontFace::Nebraska)

@@ -28,8 +28,11 @@ template <std::size_t N>
 bool drawnAll(const std::array<ElementRecord, N> &elements, const char *context, const QTranslator &catalogue)
 {
     return std::ranges::all_of(elements, [&](const ElementRecord &e) {
-        // A text the catalogue lacks (empty here) stays English, which the design's faces draw.
-        return e.text.empty() || drawn(makeFont(e.font), catalogue.translate(context, std::string(e.text).c_str()));
+        if (e.text.empty())
+            return true;
+        // A text the catalogue lacks comes back empty: it stays English, which the design's faces draw.
+        const QString text = catalogue.translate(context, std::string(e.text).c_str());
+        return drawn(makeFont(e.font, text), text);
     });
 }
 

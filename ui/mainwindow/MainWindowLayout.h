@@ -145,8 +145,10 @@ constexpr ElementRecord anyLabel(std::string_view name, Point place)
             .foreground = ButtonTextColour,
             .font = SansSmall,
             //: Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most
-            //: ("ANY"): where no word fits, use an abbreviation or a sign a player reads as "any", and say so
-            //: here. Screen readers read the cell's full name instead ("Any symbol").
+            //: ("ANY"): where no word fits, use an abbreviation players know or a sign a player reads as "any",
+            //: and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy
+            //: asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the
+            //: cell's full name instead ("Any symbol").
             .text = QT_TRANSLATE_NOOP("FrmMain", "ANY"),
             //: Pay table: how screen readers name a cell where any symbol may stand.
             .accessibleName = QT_TRANSLATE_NOOP("FrmMain", "Any symbol")};
@@ -249,7 +251,8 @@ inline constexpr auto MainWindowElements = [] {
 
         {.name = "lblcredit", .kind = Label, .box = {8, 184, 89, 17}, .foreground = White, .font = SansSmall,
          .align = Centre,
-         //: Caption of the counter of the credits the player holds.
+         //: Caption of the counter of the credits the player holds, centred in its 89-px box; the number
+         //: stands just after the box, so keep to about 80 px, which leaves a space's width between them.
          .text = QT_TRANSLATE_NOOP("FrmMain", "Total Credits:")},
         {.name = "LblTotCred", .kind = Label, .box = {96, 184, 49, 17}, .foreground = Yellow, .font = SansSmall,
          //: Read by screen readers before the credits counter's value: "Total credits 184".

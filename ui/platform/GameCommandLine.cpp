@@ -3,6 +3,8 @@
 
 #include "ui/platform/GameCommandLine.h"
 
+#include "ui/platform/TerminalText.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -43,6 +45,28 @@ bool startsWithOneOf(const std::array<const char *, N> &prefixes, const QString 
                        [&](const char *prefix) { return name.startsWith(QLatin1String(prefix)); });
 }
 
+// The help's lines end before an 80-column terminal's last column, as Qt's
+// own --help does, so that no terminal wraps a line that fills it.
+constexpr int HelpColumns = 79;
+// Where the options' descriptions begin: after the longest option,
+// --high-contrast, and two spaces.
+constexpr int DescriptionColumn = 19;
+
+QString helpParagraph(const QString &text)
+{
+    return terminalLines(text, HelpColumns).join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// An option's names, then its description in the column of descriptions,
+// with each line the description wraps onto in that column too.
+QString helpOption(const char *names, const QString &description)
+{
+    const QStringList lines = terminalLines(description, HelpColumns - DescriptionColumn);
+    const QString indent(DescriptionColumn, QLatin1Char(' '));
+    return QString::fromLatin1(names).leftJustified(DescriptionColumn) + lines.join(QLatin1Char('\n') + indent) +
+           QLatin1Char('\n');
+}
+
 } // namespace
 
 std::variant<GameOptions, GameArgumentError> parseGameArguments(const QStringList &arguments)
@@ -76,23 +100,27 @@ QString gameUsageLine()
 
 QString gameHelp()
 {
-    return QCoreApplication::translate("GameCommandLine", "Usage: reelmark [OPTION...]") + QLatin1String("\n\n") +
-           //: The game's description in its --help text.
-           QCoreApplication::translate("GameCommandLine",
-                                       "A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.") +
-           QLatin1String("\n\n  --mute           ") +
-           QCoreApplication::translate("GameCommandLine", "play without sound: the win sound is never played") +
-           QLatin1String("\n  --high-contrast  ") +
-           QCoreApplication::translate("GameCommandLine",
-                                       "use the high-contrast look, whatever the desktop's setting") +
-           QLatin1String("\n  -h, --help       ") + QCoreApplication::translate("GameCommandLine", "show this help") +
-           QLatin1String("\n      --version    ") + QCoreApplication::translate("GameCommandLine", "show the version") +
-           QLatin1String("\n\n") +
-           QCoreApplication::translate("GameCommandLine",
-                                       "Qt's own options, such as -platform offscreen, work as in every Qt program.") +
+    return helpParagraph(QCoreApplication::translate("GameCommandLine", "Usage: reelmark [OPTION...]")) +
            QLatin1Char('\n') +
-           QCoreApplication::translate("GameCommandLine", "Exit status: 0 on success, 2 for an unknown option.") +
-           QLatin1Char('\n');
+           //: The game's description in its --help text, which the game wraps to the terminal's 80 columns.
+           //: "3 x 3" has the letter x only because this English text is also what the C locale shows, in ASCII:
+           //: write the multiplication sign, "3 × 3".
+           helpParagraph(QCoreApplication::translate(
+               "GameCommandLine", "A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.")) +
+           QLatin1Char('\n') +
+           //: What --mute does, in the --help text's column of descriptions (60 columns, wrapped beyond).
+           helpOption("  --mute", QCoreApplication::translate("GameCommandLine",
+                                                              "play without sound: the win sound is never played")) +
+           helpOption("  --high-contrast",
+                      QCoreApplication::translate("GameCommandLine",
+                                                  "use the high-contrast look, whatever the desktop's setting")) +
+           helpOption("  -h, --help", QCoreApplication::translate("GameCommandLine", "show this help")) +
+           helpOption("      --version", QCoreApplication::translate("GameCommandLine", "show the version")) +
+           QLatin1Char('\n') +
+           helpParagraph(QCoreApplication::translate(
+               "GameCommandLine", "Qt's own options, such as -platform offscreen, work as in every Qt program.")) +
+           helpParagraph(
+               QCoreApplication::translate("GameCommandLine", "Exit status: 0 on success, 2 for an unknown option."));
 }
 
 } // namespace reelmark

@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Begriffe: credit = Credit (Plural Credits); stake, bet = Einsatz, setzen; spin (Zähler, Runde) = Runde; Spin (Knopf) = Drehen; payline = Gewinnlinie; win = Gewinn, gewinnen; cell = Feld; row = Reihe; column = Spalte; pay table = Gewinntabelle; symbols = Flagge, Zielscheibe, Glocke, Böller, Globus, Kirschen; any = beliebig („bel.“); sound file = Sounddatei; sound card = Soundkarte; sound output = Tonausgabe. Anrede: Sie. Anführungszeichen: „…“. Zahlen bleiben Ziffern.</translatorcomment>
+        <translatorcomment>Begriffe: credit = Credit (Plural Credits); stake, bet = Einsatz, setzen; spin (Zähler, Runde) = Runde; Spin (Knopf) = Drehen; payline = Gewinnlinie; win = Gewinn, gewinnen; cell = Feld; row = Reihe; column = Spalte; pay table = Gewinntabelle; symbols = Flagge, Zielscheibe, Glocke, Böller, Globus, Kirschen; any = beliebig („bel.“); sound file = Sounddatei; sound card = Soundkarte; sound output = Tonausgabe. Anrede: Sie. Nach einem Doppelpunkt groß, wenn ein ganzer Satz folgt. Anführungszeichen: „…“. Zahlen bleiben Ziffern.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
         <translatorcomment>„bel.“ ist die übliche Abkürzung von „beliebig“; „jede“ steht nicht allein, und kein ganzes Wort passt in 25 px. Der Bildschirmleser liest „Beliebiges Symbol“.</translatorcomment>
         <translation>bel.</translation>
     </message>
@@ -143,8 +143,9 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
-        <translation>Credits gesamt:</translation>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
+        <translatorcomment>„Credits gesamt:“ endet zu dicht vor der Zahl daneben; „Credits:“ sagt neben dem Zähler dasselbe. Der Bildschirmleser liest „Credits gesamt“.</translatorcomment>
+        <translation>Credits:</translation>
     </message>
     <message>
         <source>Total credits</source>
@@ -278,12 +279,13 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Ein Spielautomat: Setzen Sie 1 bis 32 Credits und drehen Sie ein Raster aus 3 x 3 Feldern.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Ein Spielautomat: Setzen Sie 1 bis 32 Credits und drehen Sie ein Raster aus 3&#xa0;×&#xa0;3 Feldern.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
-        <translation>ohne Ton spielen: der Gewinnklang wird nie abgespielt</translation>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
+        <translation>ohne Ton spielen: Der Gewinnklang wird nie abgespielt</translation>
     </message>
     <message>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
@@ -349,7 +351,7 @@
     </message>
     <message>
         <source>Format not supported by Wave device.</source>
-        <translation>Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte da ist und kein anderes Programm sie belegt.</translation>
+        <translation>Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte vorhanden ist und kein anderes Programm sie belegt.</translation>
     </message>
     <message>
         <source>Couldn&apos;t ascend from fmt chunk.</source>
@@ -363,7 +365,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Der Ton in der Sounddatei des Spiels ist nicht lesbar. Installieren Sie das Spiel neu.</translation>
+        <translation>Die Sounddatei des Spiels ist leer oder unvollständig. Installieren Sie das Spiel neu.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>

@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Terminología: credit = crédito; stake, bet = apuesta, apostar; spin (contador, jugada) = tirada; Spin (botón) = Girar; payline = línea de pago; win = premio; cell = casilla; row = fila; column = columna; pay table = tabla de premios; símbolos = bandera, diana, campana, petardo, globo terráqueo, cerezas; any = cualquiera («*»); sound file = archivo de sonido; sound card = tarjeta de sonido; sound output = salida de audio. Tratamiento: usted. Comillas: «…». Los números quedan en cifras.</translatorcomment>
+        <translatorcomment>Terminología: credit = crédito; stake, bet = apuesta, apostar; spin (contador, jugada) = tirada; Spin (botón) = Girar; payline = línea de pago; win = premio; cell = casilla; row = fila; column = columna; pay table = tabla de premios; símbolos = bandera, diana, campana, petardo, globo terráqueo, cerezas; any = cualquiera (en la tabla de premios, el asterisco grueso «✱»); sound file = archivo de sonido; sound card = tarjeta de sonido; sound output = salida de audio. Tratamiento: usted. Comillas: «…». Los números quedan en cifras.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -77,9 +77,9 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>Un asterisco, el comodín que el jugador lee como «cualquiera»: «todo» significa otra cosa y ninguna palabra cabe en 25 px. El lector de pantalla lee «Cualquier símbolo».</translatorcomment>
-        <translation>*</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>El asterisco grueso ✱, el comodín que el jugador lee como «cualquiera», centrado y del alto de una letra (el «*» se dibuja pequeño y arriba, como una llamada de nota): «todo» significa otra cosa y ninguna palabra cabe en 25 px. El lector de pantalla lee «Cualquier símbolo».</translatorcomment>
+        <translation>✱</translation>
     </message>
     <message>
         <source>Reelmark logo</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>Créditos:</translation>
     </message>
     <message>
@@ -277,11 +277,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Una máquina tragaperras: apueste de 1 a 32 créditos y gire una cuadrícula de 3 x 3.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Una máquina tragaperras: apueste de 1 a 32 créditos y haga girar una cuadrícula de 3&#xa0;×&#xa0;3.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>jugar sin sonido: el carillón de premio no suena nunca</translation>
     </message>
     <message>
@@ -362,11 +363,11 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>El sonido del archivo de sonido del juego no se puede leer. Vuelva a instalar el juego.</translation>
+        <translation>El archivo de sonido del juego está vacío o incompleto. Vuelva a instalar el juego.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>
-        <translation>No se puede abrir la salida de audio. Puede que otro programa esté usando la tarjeta de sonido; ciérrelo y vuelva a girar.</translation>
+        <translation>No se puede abrir la salida de audio. Puede que otro programa esté usando la tarjeta de sonido; ciérrelo y vuelva a pulsar «Girar».</translation>
     </message>
     <message>
         <source>Unable to Prepare Wave Header</source>

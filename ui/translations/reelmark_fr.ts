@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Terminologie&#xa0;: credit = crédit&#xa0;; stake, bet = mise, miser&#xa0;; spin (compteur, tour joué) = tour&#xa0;; Spin (bouton) = Lancer&#xa0;; payline = ligne de paiement&#xa0;; win = gain&#xa0;; cell = case&#xa0;; row = rangée&#xa0;; column = colonne&#xa0;; pay table = table de paiement&#xa0;; symboles = drapeau, cible, cloche, pétard, globe, cerises&#xa0;; any = quelconque («&#x202f;qcq&#x202f;»)&#xa0;; sound file = fichier son&#xa0;; sound card = carte son&#xa0;; sound output = sortie audio. Vouvoiement. Espace insécable avant&#xa0;: et fine insécable avant&#x202f;; ! ?&#x202f;; apostrophe typographique ’. Les nombres restent en chiffres.</translatorcomment>
+        <translatorcomment>Terminologie&#xa0;: credit = crédit&#xa0;; stake, bet = mise, miser&#xa0;; spin (compteur, tour joué) = tour&#xa0;; Spin (bouton) = Lancer&#xa0;; payline = ligne de paiement&#xa0;; win = gain&#xa0;; cell = case&#xa0;; row = rangée&#xa0;; column = colonne&#xa0;; pay table = table de paiement&#xa0;; symboles = drapeau, cible, cloche, pétard, globe, cerises&#xa0;; any = n’importe quel (dans la table de paiement, l’astérisque épais «&#x202f;✱&#x202f;»)&#xa0;; sound file = fichier son&#xa0;; sound card = carte son&#xa0;; sound output = sortie audio. Vouvoiement. Espace insécable avant&#xa0;: et fine insécable avant&#x202f;; ! ?&#x202f;; apostrophe typographique ’. Les nombres restent en chiffres.</translatorcomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
@@ -77,9 +77,9 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>«&#x202f;qcq&#x202f;» abrège «&#x202f;quelconque&#x202f;»&#xa0;: «&#x202f;tout&#x202f;» voudrait dire «&#x202f;tous&#x202f;», et aucun mot entier ne tient dans 25&#x202f;px. Le lecteur d’écran lit «&#x202f;Symbole quelconque&#x202f;».</translatorcomment>
-        <translation>qcq</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>Aucun mot ne tient dans 25&#x202f;px, et une abréviation comme «&#x202f;qcq&#x202f;» est celle d’un cahier, pas d’une machine à sous&#x202f;: l’astérisque épais ✱, le caractère joker des recherches, centré et haut comme une lettre, se lit «&#x202f;n’importe quel symbole&#x202f;». Le lecteur d’écran lit «&#x202f;N’importe quel symbole&#x202f;».</translatorcomment>
+        <translation>✱</translation>
     </message>
     <message>
         <source>Reelmark logo</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>Crédits&#xa0;:</translation>
     </message>
     <message>
@@ -266,7 +266,7 @@
     <message>
         <source>Any symbol</source>
         <extracomment>Pay table: how screen readers name a cell where any symbol may stand.</extracomment>
-        <translation>Symbole quelconque</translation>
+        <translation>N’importe quel symbole</translation>
     </message>
 </context>
 <context>
@@ -277,11 +277,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Une machine à sous&#xa0;: misez de 1 à 32 crédits et faites tourner une grille de 3 x 3 cases.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Une machine à sous&#xa0;: misez de 1 à 32 crédits et faites tourner une grille de 3&#xa0;×&#xa0;3 cases.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>jouer sans son&#xa0;: le carillon des gains ne retentit jamais</translation>
     </message>
     <message>
@@ -362,11 +363,11 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Le son du fichier son du jeu est illisible. Réinstallez le jeu.</translation>
+        <translation>Le fichier son du jeu est vide ou incomplet. Réinstallez le jeu.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>
-        <translation>Impossible d’ouvrir la sortie audio. Un autre programme occupe peut-être la carte son&#xa0;; fermez-le et relancez les rouleaux.</translation>
+        <translation>Impossible d’ouvrir la sortie audio. Un autre programme occupe peut-être la carte son&#x202f;; fermez-le, puis appuyez de nouveau sur «&#x202f;Lancer&#x202f;».</translation>
     </message>
     <message>
         <source>Unable to Prepare Wave Header</source>

@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Terminologia: credit = credito (plurale crediti); stake, bet = puntata, puntare; spin (contatore, giocata) = giro; Spin (pulsante) = Gira; payline = linea di vincita; win = vincita, vincere; cell = casella; row = riga; column = colonna; pay table = tabella dei pagamenti; simboli = bandiera, bersaglio, campana, petardo, mappamondo, ciliegie; any = qualsiasi («qls.»); sound file = file audio; sound card = scheda audio; sound output = uscita audio. Al giocatore si dà del tu, come nei giochi italiani. Virgolette: «…»; apostrofo tipografico ’. I numeri restano in cifre.</translatorcomment>
+        <translatorcomment>Terminologia: credit = credito (plurale crediti); stake, bet = puntata, puntare; spin (contatore, giocata) = giro; Spin (pulsante) = Gira; payline = linea di vincita; win = vincita, vincere; cell = casella; row = riga; column = colonna; pay table = tabella dei pagamenti; simboli = bandiera, bersaglio, campana, petardo, mappamondo, ciliegie; any = qualsiasi (nella tabella dei pagamenti, l’asterisco spesso «✱»); sound file = file audio; sound card = scheda audio; sound output = uscita audio. Al giocatore si dà del tu, come nei giochi italiani. Virgolette: «…»; apostrofo tipografico ’. I numeri restano in cifre.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -77,9 +77,9 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>«qls.» è l’abbreviazione di «qualsiasi» che il giocatore conosce dagli appunti e dai messaggi: nessuna parola intera sta in 25 px, e «ogni» direbbe «ciascuno». Lo screen reader legge «Simbolo qualsiasi».</translatorcomment>
-        <translation>qls.</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>L’asterisco spesso ✱, il carattere jolly che il giocatore legge come «qualsiasi», al centro della riga e alto come una lettera: nessuna parola intera sta in 25 px, «ogni» direbbe «ciascuno» e «qls.» è un’abbreviazione da appunti. Lo screen reader legge «Simbolo qualsiasi».</translatorcomment>
+        <translation>✱</translation>
     </message>
     <message>
         <source>Any symbol</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>Crediti totali:</translation>
     </message>
     <message>
@@ -277,12 +277,13 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Una slot machine: punta da 1 a 32 crediti e fai girare una griglia 3 x 3.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Una slot machine: punta da 1 a 32 crediti e fai girare una griglia 3&#xa0;×&#xa0;3.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
-        <translation>gioca senza audio: il suono della vincita non viene mai riprodotto</translation>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
+        <translation>gioca senza audio: il suono della vincita non si sente mai</translation>
     </message>
     <message>
         <source>use the high-contrast look, whatever the desktop&apos;s setting</source>
@@ -362,11 +363,11 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Il suono nel file audio del gioco è illeggibile. Reinstalla il gioco.</translation>
+        <translation>Il file audio del gioco è vuoto o incompleto. Reinstalla il gioco.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>
-        <translation>Impossibile aprire l’uscita audio. Forse un altro programma sta usando la scheda audio: chiudilo e gira di nuovo.</translation>
+        <translation>Impossibile aprire l’uscita audio. Forse un altro programma sta usando la scheda audio: chiudilo e premi di nuovo «Gira».</translation>
     </message>
     <message>
         <source>Unable to Prepare Wave Header</source>

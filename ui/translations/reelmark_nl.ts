@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Termen: credit = credit (meervoud credits); stake, bet = inzet, inzetten; spin (teller, gespeelde ronde) = beurt; Spin (knop) = Draaien; payline = winlijn; win = winst, winnen; cell = vak; row = rij; column = kolom; pay table = uitbetalingstabel; symbolen = vlag, schietschijf, bel, rotje, wereldbol, kersen; any = elk (‘elk’); sound file = geluidsbestand; sound card = geluidskaart; sound output = geluidsuitvoer. De speler wordt met je aangesproken, zoals in Nederlandse spellen. Knoppen in de onbepaalde wijs (Draaien). Aanhalingstekens: ‘…’. Getallen blijven cijfers.</translatorcomment>
+        <translatorcomment>Termen: credit = credit (meervoud credits); stake, bet = inzet, inzetten; spin (teller, gespeelde ronde) = beurt; Spin (knop) = Draaien; payline = winlijn; win = winst, winnen; cell = vak; row = rij; column = kolom; pay table = uitbetalingstabel; symbolen = vlag, schietschijf, bel, rotje, wereldbol, kersen; any = elk (‘elk’, ‘Elk symbool’); sound file = geluidsbestand; sound card = geluidskaart; sound output = geluidsuitvoer. De speler wordt met je aangesproken, zoals in Nederlandse spellen. Knoppen in de onbepaalde wijs (Draaien). Aanhalingstekens: ‘…’. Getallen blijven cijfers.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -77,14 +77,14 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>‘elk’ (elk symbool) is het korte woord dat een speler als ‘willekeurig’ leest; ‘willekeurig’ zelf past niet in 25 px. De schermlezer leest ‘Willekeurig symbool’.</translatorcomment>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>‘elk’ (elk symbool) is het korte woord dat een speler hier leest als ‘welk symbool ook’; een langer woord past niet in 25 px. De schermlezer leest ‘Elk symbool’.</translatorcomment>
         <translation>elk</translation>
     </message>
     <message>
         <source>Any symbol</source>
         <extracomment>Pay table: how screen readers name a cell where any symbol may stand.</extracomment>
-        <translation>Willekeurig symbool</translation>
+        <translation>Elk symbool</translation>
     </message>
     <message>
         <source>Reelmark logo</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translatorcomment>‘Totaal aantal credits:’ past niet in 89 px; ‘Totaal credits:’ wel. De schermlezer leest ‘Totaal aantal credits’.</translatorcomment>
         <translation>Totaal credits:</translation>
     </message>
@@ -278,11 +278,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Een gokkast: zet 1 tot 32 credits in en laat een raster van 3 x 3 draaien.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Een gokkast: zet 1 tot en met 32 credits in en laat een raster van 3&#xa0;×&#xa0;3 draaien.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>spelen zonder geluid: het wingeluid wordt nooit afgespeeld</translation>
     </message>
     <message>
@@ -311,7 +312,7 @@
     <message>
         <source>You Are Out Of Money</source>
         <extracomment>Message box: the player pressed &quot;Bet 1&quot; with no credits left.</extracomment>
-        <translation>Je geld is op</translation>
+        <translation>Je hebt geen geld meer</translation>
     </message>
     <message>
         <source>RIFF File Error</source>
@@ -363,7 +364,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Het geluid in het geluidsbestand van het spel is onleesbaar. Installeer het spel opnieuw.</translation>
+        <translation>Het geluidsbestand van het spel is leeg of onvolledig. Installeer het spel opnieuw.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>

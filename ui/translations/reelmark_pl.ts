@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Terminologia: credit = kredyt (kredyty, kredytów); stake, bet = stawka, postawić; spin (licznik, rozegrana kolejka) = runda; Spin (przycisk) = Zakręć; payline = linia wygrywająca; win = wygrana, wygrać; cell = pole; row = rząd; column = kolumna; pay table = tabela wypłat; symbole = flaga, tarcza, dzwonek, petarda, globus, wiśnie; any = dowolny („*”); sound file = plik dźwiękowy; sound card = karta dźwiękowa; sound output = wyjście dźwięku. Zwracanie się do gracza: formy bezosobowe i grzecznościowe „Proszę…” z bezokolicznikiem, bez form rodzajowych; przyciski w trybie rozkazującym, jak w całym interfejsie. Cudzysłów: „…”. Liczby zostają cyframi.</translatorcomment>
+        <translatorcomment>Terminologia: credit = kredyt (kredyty, kredytów); stake, bet = stawka, postawić; spin (licznik, rozegrana kolejka) = runda; Spin (przycisk) = Zakręć; payline = linia wygrywająca; win = wygrana, wygrać; cell = pole; row = rząd; column = kolumna; pay table = tabela wypłat; slot machine = automat do gier; symbole = flaga, tarcza, dzwonek, petarda, globus, wiśnie; any = dowolny (w tabeli wypłat gruba gwiazdka „✱”); sound file = plik dźwiękowy; sound card = karta dźwiękowa; sound output = wyjście dźwięku. Zwracanie się do gracza: formy bezosobowe i grzecznościowe „Proszę…” z bezokolicznikiem, bez form rodzajowych; przyciski w trybie rozkazującym, jak w całym interfejsie. Cudzysłów: „…”. Liczby zostają cyframi.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -78,9 +78,9 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>Gwiazdka, znak „dowolny” znany graczom z kart i wyszukiwarek: żadne słowo ani skrót („dow.”) nie mieści się w 25 px. Czytnik ekranu czyta „Dowolny symbol”.</translatorcomment>
-        <translation>*</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>Gruba gwiazdka ✱, znak „dowolny” znany graczom z kart i wyszukiwarek, pośrodku wiersza i wysoka jak litera (zwykła „*” rysuje się mała i wysoko, jak odsyłacz przypisu): żadne słowo ani skrót („dow.”) nie mieści się w 25 px. Czytnik ekranu czyta „Dowolny symbol”.</translatorcomment>
+        <translation>✱</translation>
     </message>
     <message>
         <source>Any symbol</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>Kredyty:</translation>
     </message>
     <message>
@@ -279,11 +279,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Automat do gry: postawienie od 1 do 32 kredytów i zakręcenie siatką 3 x 3.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Automat do gier: stawianie od 1 do 32 kredytów i kręcenie siatką 3&#xa0;×&#xa0;3.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>gra bez dźwięku: dźwięk wygranej nigdy nie jest odtwarzany</translation>
     </message>
     <message>
@@ -364,7 +365,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Nie można odczytać dźwięku z pliku dźwiękowego gry. Proszę ponownie zainstalować grę.</translation>
+        <translation>Plik dźwiękowy gry jest pusty lub niekompletny. Proszę ponownie zainstalować grę.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>

@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Terminologia: credit = crédito (plural créditos); stake, bet = aposta, apostar; spin (contador, jogada) = rodada; Spin (botão) = Girar; payline = linha de pagamento; win = prêmio, ganhar; cell = casa; row = fileira; column = coluna; pay table = tabela de prêmios; slot machine = caça-níquel; símbolos = bandeira, alvo, sino, bombinha, globo, cerejas; any = qualquer (“qq.”); sound file = arquivo de som; sound card = placa de som; sound output = saída de áudio. Tratamento: você. Aspas: “…”. Os números ficam em algarismos.</translatorcomment>
+        <translatorcomment>Terminologia: credit = crédito (plural créditos); stake, bet = aposta, apostar; spin (contador, jogada) = rodada; Spin (botão) = Girar; payline = linha de pagamento; win = prêmio, ganhar; cell = casa; row = fileira; column = coluna; pay table = tabela de prêmios; slot machine = caça-níquel; símbolos = bandeira, alvo, sino, bombinha, globo, cerejas; any = qualquer (na tabela de prêmios, o asterisco grosso “✱”); sound file = arquivo de som; sound card = placa de som; sound output = saída de áudio. Tratamento: você. Aspas: “…”. Os números ficam em algarismos.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -77,9 +77,9 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>“qq.” é a abreviatura de “qualquer” que o jogador reconhece; nenhuma palavra inteira cabe em 25 px. O leitor de tela lê “Qualquer símbolo”.</translatorcomment>
-        <translation>qq.</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>O asterisco grosso ✱, o curinga que o jogador lê como “qualquer”, no meio da linha e da altura de uma letra: nenhuma palavra inteira cabe em 25 px, e “qq.” é abreviação de bate-papo. O leitor de tela lê “Qualquer símbolo”.</translatorcomment>
+        <translation>✱</translation>
     </message>
     <message>
         <source>Any symbol</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translatorcomment>“Total de créditos:” não cabe em 89 px, e “Créditos totais:” encosta no número ao lado; “Créditos:” diz o mesmo junto do contador. O leitor de tela lê “Total de créditos”.</translatorcomment>
         <translation>Créditos:</translation>
     </message>
@@ -278,11 +278,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Um caça-níquel: aposte de 1 a 32 créditos e gire uma grade de 3 x 3.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Um caça-níquel: aposte de 1 a 32 créditos e gire uma grade de 3&#xa0;×&#xa0;3.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>jogar sem som: o som de prêmio nunca é tocado</translation>
     </message>
     <message>
@@ -363,7 +364,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Não foi possível ler o som no arquivo de som do jogo. Reinstale o jogo.</translation>
+        <translation>O arquivo de som do jogo está vazio ou incompleto. Reinstale o jogo.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>

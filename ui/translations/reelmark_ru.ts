@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>How screen readers name a grid cell or a payline indicator: %1 the cell or payline (&quot;Cell 7, top left&quot;, &quot;Payline 1, middle row&quot;), %2 what it holds (a symbol, or a stake such as &quot;4 credits&quot;).</extracomment>
-        <translatorcomment>Термины: credit = кредит (кредита, кредитов); stake, bet = ставка, ставить; spin (счётчик, сыгранный ход) = ход; Spin (кнопка) = Крутить; payline = линия выплат; win = выигрыш, выиграть; cell = клетка; row = ряд; column = столбец; pay table = таблица выплат; символы = флаг, мишень, колокольчик, петарда, глобус, вишни; any = любой («*»); sound file = звуковой файл; sound card = звуковая карта; sound output = вывод звука. Обращение на «вы» (со строчной буквы); кнопки и команды в неопределённой форме или существительным, как на игровых автоматах. Кавычки: «…», внутри „…“. Буква ё пишется. Числа остаются цифрами.</translatorcomment>
+        <translatorcomment>Термины: credit = кредит (кредита, кредитов); stake, bet = ставка, ставить; spin (счётчик, сыгранное вращение) = вращение (в подписи счётчика «Вращ.»); Spin (кнопка) = Крутить; payline = линия выплат; win = выигрыш, выиграть; cell = клетка; row = ряд; column = столбец; pay table = таблица выплат; символы = флаг, мишень, колокольчик, петарда, глобус, вишни; any = любой (в таблице выплат жирная звёздочка «✱»); sound file = звуковой файл; sound card = звуковая карта; sound output = вывод звука. Обращение на «вы» (со строчной буквы); кнопки и команды в неопределённой форме или существительным, как на игровых автоматах. Кавычки: «…», внутри „…“. Буква ё пишется. Числа остаются цифрами.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -78,9 +78,9 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
-        <translatorcomment>Звёздочка, знак «любой», известный по картам и поиску: ни слово, ни сокращение («люб.») не помещается в 25 px. Экранный диктор читает «Любой символ».</translatorcomment>
-        <translation>*</translation>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <translatorcomment>Жирная звёздочка ✱, знак «любой», известный по картам и поиску, по центру строки и высотой с букву (обычная «*» рисуется мелко и высоко, как сноска): ни слово, ни сокращение («люб.») не помещается в 25 px. Экранный диктор читает «Любой символ».</translatorcomment>
+        <translation>✱</translation>
     </message>
     <message>
         <source>Any symbol</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>Кредиты:</translation>
     </message>
     <message>
@@ -170,22 +170,24 @@
     <message>
         <source>Spins:</source>
         <extracomment>Caption of the counter of spins played, not the button that spins.</extracomment>
-        <translation>Ходы:</translation>
+        <translatorcomment>«Вращения:» не помещается в 57 px рядом с числом; сокращение «Вращ.» читается так же, как «Макс.» на кнопке ставки. Экранный диктор читает «Вращения».</translatorcomment>
+        <translation>Вращ.:</translation>
     </message>
     <message>
         <source>Spins</source>
         <extracomment>Read by screen readers before the number of spins played: &quot;Spins 3&quot;.</extracomment>
-        <translation>Ходы</translation>
+        <translation>Вращения</translation>
     </message>
     <message>
         <source>Winnings This Hand:</source>
         <extracomment>Caption of what the last spin paid.</extracomment>
-        <translation>Выигрыш за ход:</translation>
+        <translatorcomment>«Выигрыш за вращение:» не помещается в 177 px; подпись появляется только после вращения, рядом с его выигрышем, так что «Выигрыш:» читается однозначно. Экранный диктор читает «Выигрыш за вращение».</translatorcomment>
+        <translation>Выигрыш:</translation>
     </message>
     <message>
         <source>Winnings this hand</source>
         <extracomment>Read by screen readers before what the last spin paid: &quot;Winnings this hand 16&quot;.</extracomment>
-        <translation>Выигрыш за ход</translation>
+        <translation>Выигрыш за вращение</translation>
     </message>
     <message>
         <source>Flag</source>
@@ -258,7 +260,8 @@
     <message>
         <source>Bet 1</source>
         <extracomment>Button: stakes one more credit.</extracomment>
-        <translation>Ставка 1</translation>
+        <translatorcomment>«Ставка 1» читается как показание счётчика, а «Поставить 1» занимает всю кнопку, до самой рамки. «Ставка +1» говорит, что делает кнопка (ещё один кредит к ставке), и стоит в паре с «Макс. ставка».</translatorcomment>
+        <translation>Ставка +1</translation>
     </message>
     <message>
         <source>Bet Max</source>
@@ -279,11 +282,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>Игровой автомат: ставка от 1 до 32 кредитов и вращение поля 3 x 3.</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>Игровой автомат: ставка от 1 до 32 кредитов и вращение поля 3&#xa0;×&#xa0;3.</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>играть без звука: звук выигрыша не воспроизводится</translation>
     </message>
     <message>
@@ -364,7 +368,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>Не удалось прочитать звук из звукового файла игры. Переустановите игру.</translation>
+        <translation>Звуковой файл игры пустой или неполный. Переустановите игру.</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>ANY</source>
-        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation or a sign a player reads as &quot;any&quot;, and say so here. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
+        <extracomment>Pay table: a cell where any symbol may stand. The box is 25 px wide and fits 3 capitals at most (&quot;ANY&quot;): where no word fits, use an abbreviation players know or a sign a player reads as &quot;any&quot;, and say so here. A sign must stand as tall as a letter in the middle of the line: the heavy asterisk ✱ does, the plain * is drawn small and high, like a footnote mark. Screen readers read the cell&apos;s full name instead (&quot;Any symbol&quot;).</extracomment>
         <translatorcomment>“任意”是完整的词，两个汉字在 11 像素粗体下约 22 像素宽，放得进 25 像素的格子，无需缩写。屏幕阅读器读作“任意图案”。</translatorcomment>
         <translation>任意</translation>
     </message>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Total Credits:</source>
-        <extracomment>Caption of the counter of the credits the player holds.</extracomment>
+        <extracomment>Caption of the counter of the credits the player holds, centred in its 89-px box; the number stands just after the box, so keep to about 80 px, which leaves a space&apos;s width between them.</extracomment>
         <translation>总分：</translation>
     </message>
     <message>
@@ -278,11 +278,12 @@
     </message>
     <message>
         <source>A slot-machine game: stake 1 to 32 credits and spin a 3 x 3 grid.</source>
-        <extracomment>The game&apos;s description in its --help text.</extracomment>
-        <translation>老虎机游戏：押 1 至 32 分，转动 3 x 3 的格子。</translation>
+        <extracomment>The game&apos;s description in its --help text, which the game wraps to the terminal&apos;s 80 columns. &quot;3 x 3&quot; has the letter x only because this English text is also what the C locale shows, in ASCII: write the multiplication sign, &quot;3 × 3&quot;.</extracomment>
+        <translation>老虎机游戏：押 1 至 32 分，转动 3&#xa0;×&#xa0;3 的格子。</translation>
     </message>
     <message>
         <source>play without sound: the win sound is never played</source>
+        <extracomment>What --mute does, in the --help text&apos;s column of descriptions (60 columns, wrapped beyond).</extracomment>
         <translation>静音游戏：从不播放中奖音效</translation>
     </message>
     <message>
@@ -363,7 +364,7 @@
     </message>
     <message>
         <source>Couldn&apos;t read wave data.</source>
-        <translation>无法读取游戏声音文件里的声音。请重新安装游戏。</translation>
+        <translation>游戏的声音文件是空的或不完整。请重新安装游戏。</translation>
     </message>
     <message>
         <source>Unable to Open Wave Device</source>

@@ -61,7 +61,7 @@ int main(int argc, char **argv)
         auto main = std::make_unique<QMainWindow>();
         main->menuBar()->addMenu(QStringLiteral("File"));
         auto *label = new QLabel(QStringLiteral("Hello"), main.get());
-        label->setFont(reelmark::makeFont({reelmark::FontFace::MsSansSerif, 11}));
+        label->setFont(reelmark::makeFont({reelmark::FontFace::MsSansSerif, 11}, label->text()));
         main->setCentralWidget(label);
         window = std::move(main);
     } else

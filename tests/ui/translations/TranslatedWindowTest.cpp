@@ -28,13 +28,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace reelmark;
 
@@ -47,6 +50,8 @@ struct Texts {
     const char *aboutCaption, *aboutTitle, *creditLine, *gotoButton;
     const char *stakeNotice, *creditsName, *cellName, *indicatorName, *anyName;
     const char *outOfMoney, *ok, *formatNotSupported, *waveDataError;
+    // Whether the Spin button's caption stands upright where the design draws it italic: a script without italics.
+    bool uprightSpin = false;
 };
 
 // clang-format off
@@ -56,28 +61,28 @@ constexpr Texts English{"", "Total Credits:", "Credits Bet:", "Spins:", "Winning
     "About REELMARK Version 1.0", "Reelmark Version 1.0", "Made by the Reelmark team for Linux", "Goto Reelmark",
     "Stake 32. Credits 168.", "Total credits 168", "Cell 7, top left: empty", "Payline 1, middle row: 4 credits", "Any symbol",
     "You Are Out Of Money", "OK", "Format not supported by Wave device.", "Wave Data Error"};
-constexpr Texts German{"de", "Credits gesamt:", "Einsatz:", "Runden:", "Gewinn der Runde:", "1 setzen",
+constexpr Texts German{"de", "Credits:", "Einsatz:", "Runden:", "Gewinn der Runde:", "1 setzen",
     "Max. setzen", "Drehen", "bel.", "Version 1.0",
     "Datei", "Neues Spiel", "Beenden", "Hilfe", "Über Reelmark",
     "Über REELMARK Version 1.0", "Reelmark Version 1.0", "Ein Linux-Spiel des Reelmark-Teams", "Zurück zu Reelmark",
     "Einsatz 32. Credits 168.", "Credits gesamt 168", "Feld 7, oben links: leer", "Gewinnlinie 1, mittlere Reihe: 4 Credits", "Beliebiges Symbol",
     "Sie haben kein Geld mehr", "OK",
-    "Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte da ist und kein anderes "
+    "Die Soundkarte kann den Ton des Spiels nicht abspielen. Prüfen Sie, ob eine Soundkarte vorhanden ist und kein anderes "
     "Programm sie belegt.",
     "Ton nicht abspielbar"};
 constexpr Texts French{"fr", "Crédits\u00a0:", "Mise\u00a0:", "Tours\u00a0:", "Gain de ce tour\u00a0:", "Miser 1",
-    "Miser max", "Lancer", "qcq", "Version 1.0",
+    "Miser max", "Lancer", "✱", "Version 1.0",
     "Fichier", "Nouvelle partie", "Quitter", "Aide", "À propos de Reelmark",
     "À propos de REELMARK version 1.0", "Reelmark version 1.0", "Créé par l’équipe Reelmark pour Linux",
     "Retour à Reelmark",
     "Mise 32. Crédits 168.", "Crédits 168", "Case 7, en haut à gauche\u00a0: vide",
-    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits", "Symbole quelconque",
+    "Ligne de paiement 1, rangée du milieu\u00a0: 4 crédits", "N’importe quel symbole",
     "Vous n’avez plus d’argent", "OK",
     "La carte son ne peut pas lire le son du jeu. Vérifiez qu’une carte son est présente et qu’aucun autre programme "
     "ne l’occupe.",
     "Son impossible à lire"};
 constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de la tirada:", "Apostar 1",
-    "Apostar máx.", "Girar", "*", "Versión 1.0",
+    "Apostar máx.", "Girar", "✱", "Versión 1.0",
     "Archivo", "Nueva partida", "Salir", "Ayuda", "Acerca de Reelmark",
     "Acerca de REELMARK versión 1.0", "Reelmark versión 1.0", "Un juego del equipo Reelmark para Linux",
     "Volver a Reelmark",
@@ -88,7 +93,7 @@ constexpr Texts Spanish{"es", "Créditos:", "Apuesta:", "Tiradas:", "Premio de l
     "ningún otro programa la está usando.",
     "No se puede reproducir el sonido"};
 constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita del giro:", "Punta 1", "Punta max",
-    "Gira", "qls.", "Versione 1.0",
+    "Gira", "✱", "Versione 1.0",
     "File", "Nuova partita", "Esci", "Aiuto", "Informazioni su Reelmark",
     "Informazioni su REELMARK versione 1.0", "Reelmark versione 1.0", "Un gioco del team Reelmark per Linux",
     "Torna a Reelmark",
@@ -99,7 +104,7 @@ constexpr Texts Italian{"it", "Crediti totali:", "Puntata:", "Giri:", "Vincita d
     "altro programma la stia usando.",
     "Suono non riproducibile"};
 constexpr Texts BrazilianPortuguese{"pt_BR", "Créditos:", "Aposta:", "Rodadas:", "Prêmio da rodada:",
-    "Apostar 1", "Apostar máx.", "Girar", "qq.", "Versão 1.0",
+    "Apostar 1", "Apostar máx.", "Girar", "✱", "Versão 1.0",
     "Arquivo", "Novo jogo", "Sair", "Ajuda", "Sobre o Reelmark",
     "Sobre o REELMARK versão 1.0", "Reelmark versão 1.0", "Um jogo da equipe Reelmark para Linux",
     "Voltar ao Reelmark",
@@ -115,13 +120,13 @@ constexpr Texts Dutch{"nl", "Totaal credits:", "Inzet:", "Beurten:", "Winst deze
     "Over REELMARK versie 1.0", "Reelmark versie 1.0", "Een spel van het Reelmark-team voor Linux",
     "Terug naar Reelmark",
     "Inzet 32. Credits 168.", "Totaal aantal credits 168", "Vak 7, linksboven: leeg",
-    "Winlijn 1, middelste rij: 4 credits", "Willekeurig symbool",
-    "Je geld is op", "OK",
+    "Winlijn 1, middelste rij: 4 credits", "Elk symbool",
+    "Je hebt geen geld meer", "OK",
     "De geluidskaart kan het geluid van het spel niet afspelen. Controleer of er een geluidskaart aanwezig is en of "
     "er geen ander programma gebruik van maakt.",
     "Geluid kan niet worden afgespeeld"};
 constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie:", "Postaw 1", "Postaw maks.",
-    "Zakręć", "*", "Wersja 1.0",
+    "Zakręć", "✱", "Wersja 1.0",
     "Plik", "Nowa gra", "Zakończ", "Pomoc", "O grze Reelmark",
     "O grze REELMARK, wersja 1.0", "Reelmark 1.0", "Gra zespołu Reelmark dla Linuksa",
     "Powrót do gry Reelmark",
@@ -131,8 +136,8 @@ constexpr Texts Polish{"pl", "Kredyty:", "Stawka:", "Rundy:", "Wygrana w rundzie
     "Karta dźwiękowa nie może odtworzyć dźwięku gry. Proszę sprawdzić, czy karta dźwiękowa jest w komputerze i czy "
     "nie zajmuje jej inny program.",
     "Nie można odtworzyć dźwięku"};
-constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Ходы:", "Выигрыш за ход:", "Ставка 1", "Макс. ставка",
-    "Крутить", "*", "Версия 1.0",
+constexpr Texts Russian{"ru", "Кредиты:", "Ставка:", "Вращ.:", "Выигрыш:", "Ставка +1", "Макс. ставка",
+    "Крутить", "✱", "Версия 1.0",
     "Файл", "Новая игра", "Выход", "Справка", "Об игре Reelmark",
     "Об игре REELMARK, версия 1.0", "Reelmark 1.0", "Игра команды Reelmark для Linux",
     "Вернуться в Reelmark",
@@ -150,7 +155,7 @@ constexpr Texts SimplifiedChinese{"zh_CN", "总分：", "押分：", "局数："
     "押分 32。总分 168。", "总分 168", "第 7 格，上排左侧：空", "第 1 条中奖线，中排：4 分", "任意图案",
     "您的钱已经用光了", "确定",
     "声卡无法播放游戏的声音。请检查电脑是否有声卡，并确认没有其他程序正在占用它。",
-    "无法播放声音"};
+    "无法播放声音", true};
 
 // Every column, one language a line.
 constexpr Texts Columns[] = {
@@ -222,6 +227,60 @@ SeenBox seenBox(Show show)
     return seen;
 }
 
+// How far the dark ink of `image` leans, as the shear that stands it upright:
+// the x = x' + k (y - centre) whose columns of ink are sharpest (the sum of
+// the squares of their ink is largest), the way slanted writing is measured.
+// An italic, whose strokes lean right, gives k near 0.2; an upright text 0.
+double lean(const QImage &image)
+{
+    struct Ink {
+        double x, y, weight;
+    };
+    std::vector<Ink> ink;
+    double sumY = 0, weights = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            // The caption's black, not the button's grey frame and face.
+            if (const int gray = qGray(image.pixel(x, y)); gray < 96) {
+                ink.push_back({double(x), double(y), 255.0 - gray});
+                sumY += (255.0 - gray) * y;
+                weights += 255.0 - gray;
+            }
+    const double centre = sumY / weights;
+    double best = 0, bestSharpness = -1;
+    for (int step = -50; step <= 50; ++step) {
+        const double k = step / 100.0;
+        std::vector<double> columns(static_cast<std::size_t>(image.width()) * 2, 0.0);
+        for (const Ink &i : ink) {
+            const auto column = static_cast<long>(std::lround(i.x + k * (i.y - centre))) + image.width() / 2;
+            if (column >= 0 && column < static_cast<long>(columns.size()))
+                columns[static_cast<std::size_t>(column)] += i.weight;
+        }
+        double sharpness = 0;
+        for (const double c : columns)
+            sharpness += c * c;
+        if (sharpness > bestSharpness) {
+            bestSharpness = sharpness;
+            best = k;
+        }
+    }
+    return best;
+}
+
+// `text` drawn black on white, centred in `size`, in `font`, upright or slanted.
+QImage drawn(const QString &text, QFont font, bool italic, QSize size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    font.setItalic(italic);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    return image;
+}
+
 } // namespace
 
 class TranslatedWindowTest : public QObject {
@@ -241,6 +300,7 @@ private slots:
     void screenReadersHearIt();
     void countsTakeTheLanguagesPluralForms();
     void messageBoxesAreInIt();
+    void theSpinButtonSlantsOnlyWhereTheScriptHasItalics();
 
 private:
     QString shown(const char *name) const { return m_window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
@@ -355,6 +415,32 @@ void TranslatedWindowTest::messageBoxesAreInIt()
         [this] { m_messages.showMessage(message::FormatNotSupported, message::WaveDataError, MessageStyle::Stop); });
     QCOMPARE(sound.text, q(m_expected.formatNotSupported));
     QCOMPARE(sound.title, q(m_expected.waveDataError));
+}
+
+void TranslatedWindowTest::theSpinButtonSlantsOnlyWhereTheScriptHasItalics()
+{
+    // The caption as a player sees it, black on the enabled button, beside the same text drawn by this test
+    // upright and slanted in the button's face: it must lean as one of them does, by far not as the other.
+    auto *spin = m_window->findChild<QPushButton *>(QStringLiteral("BtnSpin"));
+    const bool wasEnabled = spin->isEnabled();
+    spin->setEnabled(true);
+    const QImage shown = spin->grab().toImage();
+    spin->setEnabled(wasEnabled);
+    // Inside the button's frame, where only the caption is dark.
+    const qreal ratio = shown.devicePixelRatio();
+    const QImage caption = shown.copy(QRect(QPointF(4, 4).toPoint() * ratio, (spin->size() - QSize(8, 8)) * ratio));
+    const double drawnLean = lean(caption);
+    const double upright = lean(drawn(spin->text(), spin->font(), false, spin->size(), ratio));
+    const double slanted = lean(drawn(spin->text(), spin->font(), true, spin->size(), ratio));
+    const QString figures = QStringLiteral("\"%1\" leans %2; drawn upright %3, slanted %4")
+                                .arg(spin->text())
+                                .arg(drawnLean, 0, 'f', 3)
+                                .arg(upright, 0, 'f', 3)
+                                .arg(slanted, 0, 'f', 3);
+    QVERIFY2(qAbs(slanted - upright) > 0.08, qPrintable("the two drawings cannot be told apart: " + figures));
+    const double like = m_expected.uprightSpin ? upright : slanted;
+    const double unlike = m_expected.uprightSpin ? slanted : upright;
+    QVERIFY2(qAbs(drawnLean - like) < qAbs(drawnLean - unlike) / 4, qPrintable(figures));
 }
 
 int main(int argc, char *argv[])

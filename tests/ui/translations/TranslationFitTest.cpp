@@ -4,26 +4,33 @@
 // Every language's texts fit the boxes the windows give them: each label's
 // text within its box, each button's caption within the button's contents,
 // measured with the element's own font on the screen it is shown on (run at
-// scale 1 and 2), as wide as its advance and as low as its ink; and no caption runs into a neighbouring display whose
-// box overlaps its own, with that display at its widest value. A translation that does not fit is shortened; the boxes
-// stay as they are.
+// scale 1 and 2), as wide as its advance and as low as its ink; no caption comes nearer than a space's width to a
+// neighbouring display whose box overlaps its own, with that display at its widest value; the windows' captions
+// within their title bars. Every message box holds its text and title: no word wider than the box's text, and no
+// title that needs more than the box its text makes. A translation that does not fit is shortened; the boxes stay as
+// they are.
 
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FakeWinSound.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
+#include "ui/platform/QtMessageSink.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -102,6 +109,87 @@ QString overflow(const QPushButton *button)
     return {};
 }
 
+// What a title bar gives a window's caption: the window's width less the room
+// of its close box, icon and frame, which Qt's own message box reckons at
+// 50 px; measured in the desktop's title font, bold as window managers draw it.
+constexpr int TitleBarRoom = 50;
+
+QFont titleBarFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return font;
+}
+
+QString captionOverflow(const QString &caption, int windowWidth)
+{
+    const qreal width = QFontMetricsF(titleBarFont()).horizontalAdvance(caption);
+    if (width + TitleBarRoom > windowWidth)
+        return QStringLiteral("the caption \"%1\" needs %2 px and the room of a title bar, its window is %3 px wide")
+            .arg(caption)
+            .arg(width, 0, 'f', 1)
+            .arg(windowWidth);
+    return {};
+}
+
+// The widest piece of `text` that a line cannot break, in `font`.
+qreal widestUnbreakable(const QString &text, const QFont &font)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    qsizetype start = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, at - start).trimmed()));
+        start = at;
+    }
+    return widest;
+}
+
+// What a message box shown on the screen does not hold: a word wider than its
+// text's box, which Qt would break anywhere; lines below its box; a title that
+// needs more width than the box its text alone makes, `widthForText` wide.
+QStringList messageOverflows(const QMessageBox &box, int widthForText)
+{
+    QStringList found;
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return {QStringLiteral("a message box without its text")};
+    const int room = label->contentsRect().width();
+    if (const qreal word = widestUnbreakable(label->text(), label->font()); word > room)
+        found << QStringLiteral("\"%1\": a word of %2 px in a box of %3").arg(label->text()).arg(word).arg(room);
+    if (label->heightForWidth(label->width()) > label->height())
+        found << QStringLiteral("\"%1\": lines below its box").arg(label->text());
+    if (const QString title = captionOverflow(box.windowTitle(), widthForText); !title.isEmpty())
+        found << QStringLiteral("over \"%1\": %2").arg(label->text(), title);
+    return found;
+}
+
+// Shows `show`'s message box, and returns what `inspect` finds in it while it is open.
+template <typename Show, typename Inspect>
+QStringList whileShown(Show show, Inspect inspect)
+{
+    QStringList found{QStringLiteral("no message box opened")};
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        found = inspect(*box);
+        box->buttons().first()->click();
+    });
+    show();
+    return found;
+}
+
+// The same box with its text alone: as wide as its text makes it; 0, which
+// no title fits, when it is not shown.
+int widthOfItsText(const QMessageBox &box)
+{
+    QMessageBox plain(box.icon(), QString(), box.text(), QMessageBox::Ok);
+    plain.show();
+    return QTest::qWaitForWindowExposed(&plain) ? plain.width() : 0;
+}
+
 // Every text of `window`'s labels and buttons that leaves its box.
 QStringList overflows(const QWidget *window)
 {
@@ -123,7 +211,10 @@ class TranslationFitTest : public QObject {
 private slots:
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
+    void everyMessageFitsItsBox_data();
+    void everyMessageFitsItsBox();
     void theCheckSeesATextTooWideForItsBox();
+    void theCheckSeesAMessageItsBoxCannotHold();
     void theCheckMeasuresTheInkWhereTheLabelDrawsIt_data();
     void theCheckMeasuresTheInkWhereTheLabelDrawsIt();
 
@@ -181,8 +272,10 @@ void TranslationFitTest::everyTextFitsItsBox()
             if (caption->text().isEmpty() || other->text().isEmpty() || !caption->isVisible() || !other->isVisible() ||
                 !caption->geometry().intersects(other->geometry()))
                 continue;
-            if (textRect(caption).intersects(textRect(other)))
-                problems << QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
+            // A space's width between them at least, as if the two were written "Credits: 264".
+            const qreal space = QFontMetricsF(caption->font(), caption).horizontalAdvance(QLatin1Char(' '));
+            if (textRect(caption).adjusted(-space, 0, space, 0).intersects(textRect(other)))
+                problems << QStringLiteral("%1 \"%2\" comes nearer than a space to %3 \"%4\"")
                                 .arg(caption->objectName(), caption->text(), other->objectName(), other->text());
         }
     }
@@ -201,7 +294,63 @@ void TranslationFitTest::everyTextFitsItsBox()
     QVERIFY(about != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     problems << overflows(about);
+    if (const QString caption = captionOverflow(about->windowTitle(), about->width()); !caption.isEmpty())
+        problems << caption;
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+}
+
+void TranslationFitTest::everyMessageFitsItsBox_data()
+{
+    everyTextFitsItsBox_data();
+}
+
+void TranslationFitTest::everyMessageFitsItsBox()
+{
+    QFETCH(QString, language);
+    installCatalogue(language);
+    // Every message box the game shows, each text under its title, in English as the rules and the sound give them.
+    struct Message {
+        const char *text, *title;
+        MessageStyle style;
+    };
+    constexpr Message Messages[] = {
+        {"You Are Out Of Money", "Reelmark", MessageStyle::Plain},
+        {"Couldn't open file.", "RIFF File Error", MessageStyle::Stop},
+        {"Couldn't find WAVE parent chunk.", "RIFF File Error", MessageStyle::Stop},
+        {"Couldn't find fmt chunk.", "RIFF File Error", MessageStyle::Stop},
+        {"Couldn't read wave format record.", "RIFF File Error", MessageStyle::Stop},
+        {"Format not supported by Wave device.", "Wave Data Error", MessageStyle::Stop},
+        {"Couldn't ascend from fmt chunk.", "RIFF File Error", MessageStyle::Stop},
+        {"Couldn't find data chunk.", "RIFF File Error", MessageStyle::Stop},
+        {"Couldn't read wave data.", "RIFF File Error", MessageStyle::Stop},
+        {"Unable to Open Wave Device", "Wave Error", MessageStyle::Stop},
+        {"Unable to Prepare Wave Header", "Wave Error", MessageStyle::Stop},
+        {"Unable to Unprepare Wave Header", "Wave Error", MessageStyle::Stop},
+        {"Unable to Close Wave Device", "Wave Error", MessageStyle::Stop},
+    };
+    QtMessageSink sink;
+    QStringList problems;
+    for (const Message &message : Messages) {
+        problems << whileShown([&] { sink.showMessage(message.text, message.title, message.style); },
+                               [](const QMessageBox &box) { return messageOverflows(box, widthOfItsText(box)); });
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+}
+
+void TranslationFitTest::theCheckSeesAMessageItsBoxCannotHold()
+{
+    // The measure itself: the design's box holds its text and title; a word wider than the box's text, or a title
+    // longer than its text, does not fit.
+    QtMessageSink sink;
+    const auto check = [&](const std::string &text, const std::string &title) {
+        return whileShown([&] { sink.showMessage(text, title, MessageStyle::Stop); },
+                          [](const QMessageBox &box) { return messageOverflows(box, widthOfItsText(box)); });
+    };
+    QCOMPARE(check("Couldn't find WAVE parent chunk.", "RIFF File Error"), QStringList{});
+    const QStringList longWord = check("Couldn't find " + std::string(400, 'W') + " chunk.", "RIFF File Error");
+    QVERIFY2(longWord.join(QLatin1Char(' ')).contains(QLatin1String("a word of")), qPrintable(longWord.join(' ')));
+    const QStringList longTitle = check("Couldn't open file.", "RIFF File Error, with the name of every chunk of it");
+    QVERIFY2(longTitle.join(QLatin1Char(' ')).contains(QLatin1String("caption")), qPrintable(longTitle.join(' ')));
 }
 
 void TranslationFitTest::theCheckSeesATextTooWideForItsBox()
