@@ -15,6 +15,7 @@
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/mainwindow/MainWindowLook.h"
 #include "ui/platform/GameCommandLine.h"
+#include "ui/platform/GameVersion.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
         if (options.help)
             std::cout << reelmark::gameHelp().toStdString() << std::flush;
         else
-            std::cout << "reelmark " << reelmark::Version << std::endl;
+            std::cout << reelmark::gameVersionText().toStdString() << std::flush;
         return 0;
     }
 

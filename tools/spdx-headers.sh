@@ -27,7 +27,7 @@ style_of() {
     *.cpp | *.h | *.h.in) echo '// |' ;;
     debian/tests/control) ;;
     */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | *.desktop.in | *.po | .ci/run | debian/rules | debian/tests/*) echo '# |' ;;
-    *.svg | *.qrc | *.xml) echo '<!-- | -->' ;;
+    *.svg | *.qrc | *.xml | *.page) echo '<!-- | -->' ;;
     man/*.in) echo '.\" |' ;;
   esac
 }
