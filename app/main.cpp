@@ -11,6 +11,11 @@
 #include "sound/WinSoundPath.h"
 #include "ui/desktop/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
+#include "ui/help/GioUriLauncher.h"
+#include "ui/help/GuideFolder.h"
+#include "ui/help/GuideOpener.h"
+#include "ui/help/HelpKey.h"
+#include "ui/help/QtGuideLog.h"
 #include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/mainwindow/MainWindowLook.h"
@@ -98,6 +103,12 @@ int main(int argc, char *argv[])
     };
     follow(desktop.preferences());
     QObject::connect(&desktop, &reelmark::DesktopSettingsReader::changed, &window, follow);
+    // F1 in either window, in the language the windows speak.
+    reelmark::GioUriLauncher launcher;
+    reelmark::QtGuideLog guideLog;
+    reelmark::GuideOpener guide(launcher, guideLog, reelmark::AppId, reelmark::guideFolder(),
+                                language.language().toStdString());
+    const reelmark::HelpKey helpKey(window, [&guide] { guide.open(); });
     window.show();
     return QApplication::exec();
 }
