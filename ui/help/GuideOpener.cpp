@@ -62,8 +62,8 @@ void GuideOpener::open()
     }
     if (page.empty()) {
         if (m_log.enabled())
-            m_log.write("the guide cannot be opened: help:" + m_appId + ": " + help.failure + "; and no HTML guide in " +
-                        m_guideFolder.string());
+            m_log.write("the guide cannot be opened: help:" + m_appId + ": " + help.failure +
+                        "; and no HTML guide in " + m_guideFolder.string());
         return;
     }
     const Launch html = m_launcher.launch(fileUri(page));
