@@ -6,9 +6,10 @@
 # checksum is that of the file the page shows): itstool gathers the texts of
 # PAGES (|-separated, in that order) into the template reelmark-help.pot, then
 # msgmerge merges it into <language>.po for each of LANGUAGES that has one.
-# With WORK, the template and the catalogues are written there, the tree's left
-# alone.
-#   cmake -DITSTOOL=... -DMSGMERGE=... -DSTAGE=<folder> -DPAGES=index.page|... -DCATALOGUES=<folder>
+# Without the texts' line numbers, so that a catalogue changes only when a
+# text does. With WORK, the template and the catalogues are written there, the
+# tree's left alone.
+#   cmake -DITSTOOL=... -DMSGMERGE=... -DMSGCAT=... -DSTAGE=<folder> -DPAGES=index.page|... -DCATALOGUES=<folder>
 #         -DLANGUAGES=de|es [-DWORK=<folder>] -P update_po.cmake
 string(REPLACE "|" ";" languages "${LANGUAGES}")
 string(REPLACE "|" ";" pages "${PAGES}")
@@ -30,11 +31,15 @@ execute_process(COMMAND "${ITSTOOL}" -o "${template}" ${pages} WORKING_DIRECTORY
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "itstool failed (${status})")
 endif()
+execute_process(COMMAND "${MSGCAT}" --no-location -o "${template}" "${template}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "msgcat failed (${status})")
+endif()
 foreach(language IN LISTS languages)
   if(NOT EXISTS "${folder}/${language}.po")
     continue()
   endif()
-  execute_process(COMMAND "${MSGMERGE}" --quiet --update --backup=none "${folder}/${language}.po" "${template}"
+  execute_process(COMMAND "${MSGMERGE}" --quiet --update --backup=none --no-location "${folder}/${language}.po" "${template}"
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "msgmerge failed on ${language}.po (${status})")

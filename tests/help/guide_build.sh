@@ -53,6 +53,19 @@ cmp -s "$work/real/share/help/de/$app/figures/window.png" "$docs/screenshot-de.p
   fail "the German guide does not show the German window"
 grep -q 'lang="de"' "$work/real/guide/de/index.html" || fail "the German HTML does not say its language"
 
+# The template and the catalogues in step with the pages: what the update
+# target would write is what the tree holds, the dates aside.
+languages=$(cd "$help/po" && ls ./*.po | sed 's|^\./||; s|\.po$||' | paste -sd'|')
+cmake -DITSTOOL="$6" -DMSGMERGE="$(command -v msgmerge)" -DMSGCAT="$(command -v msgcat)" -DSTAGE="$work/real/work/C" \
+  "-DPAGES=$pages" -DCATALOGUES="$help/po" "-DLANGUAGES=$languages" -DWORK="$work/current" \
+  -P "$help/po/update_po.cmake" || fail "the catalogues could not be brought up to date"
+for file in reelmark-help.pot $(cd "$help/po" && ls -- *.po); do
+  diff <(grep -v -E '^"(POT-Creation|PO-Revision)-Date:' "$help/po/$file") \
+    <(grep -v -E '^"(POT-Creation|PO-Revision)-Date:' "$work/current/$file") >"$work/current.diff" ||
+    fail "help/po/$file is not in step with the pages: cmake --build <build> --target reelmark_help_po
+$(head -20 "$work/current.diff")"
+done
+
 # Faults, each in a copy of the sources of its own.
 copy() {
   rm -rf "$work/$1"
@@ -87,10 +100,9 @@ grep -q 'help/po/de.po: its translation of keyboard.page does not validate' <<<"
 # A catalogue that translates only the rules: that page in German, the rest
 # English, page by page.
 copy partial
-msgattrib --no-obsolete "$help/po/de.po" >"$work/partial/full.po"
-awk -v RS= -v ORS='\n\n' 'NR == 1 || /translator-credits/ || /#: rules\.page:/ { print; next }
-  { sub(/\nmsgstr "[^\n]*(\n"[^\n]*)*$/, "\nmsgstr \"\""); print }' "$work/partial/full.po" >"$work/partial/de.po"
 build "$help/C" C "" "$work/partial"
+# The German catalogue cut to the texts of the rules' page, as the build lists them.
+msgmerge --quiet --no-fuzzy-matching -o "$work/partial/de.po" "$help/po/de.po" "$work/partial/work/C/texts/rules.pot"
 build "$help/C" de "$work/partial/de.po" "$work/partial"
 ((status == 0)) || fail "a partial catalogue does not build: $out"
 kept=$(cd "$work/partial/share/help/de/$app" && ls ./*.page | tr '\n' ' ')
