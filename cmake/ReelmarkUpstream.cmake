@@ -13,8 +13,13 @@ set(REELMARK_BUG_TRACKER ${REELMARK_HOMEPAGE}/issues)
 set(REELMARK_REPOSITORY ${REELMARK_HOMEPAGE}.git)
 set(REELMARK_REPOSITORY_BROWSER ${REELMARK_HOMEPAGE})
 set(REELMARK_CONTACT "Reelmark team <maintainers@reelmark.invalid>")
+# As software centres show the maker, with the reverse-DNS id of its home.
+set(REELMARK_DEVELOPER_NAME "The Reelmark team")
+set(REELMARK_DEVELOPER_ID io.github.reelmark)
 set(REELMARK_COPYRIGHT "2026 Reelmark contributors")
 # A release is tagged v<version>: the metainfo's screenshots are the files of
 # docs/ at that tag.
 set(REELMARK_RELEASE_TAG v${PROJECT_VERSION})
 set(REELMARK_SCREENSHOTS_URL ${REELMARK_HOMEPAGE}/raw/${REELMARK_RELEASE_TAG}/docs)
+# Help before installing: the README's pointer to the guide, at the release.
+set(REELMARK_HELP_URL "${REELMARK_HOMEPAGE}/blob/${REELMARK_RELEASE_TAG}/README.md#the-players-guide")

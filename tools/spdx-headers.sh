@@ -15,6 +15,7 @@ copyright="SPDX-FileCopyrightText: 2026 Reelmark contributors"
 licence_of() {
   case $1 in
     *.metainfo.xml) echo CC0-1.0 ;;
+    desktop/po/*.po) echo "CC0-1.0 OR GPL-3.0-or-later" ;;
     *) echo GPL-3.0-or-later ;;
   esac
 }
