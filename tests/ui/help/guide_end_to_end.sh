@@ -12,14 +12,15 @@
 #   - F1 pressed while the grid moves opens nothing, and after the hand it does.
 # Screenshots stay in the work folder. Everything started is ended by its id.
 #
-# Usage: guide_end_to_end.sh <reelmark> <built share/ with help/> <work folder>
+# Usage: guide_end_to_end.sh <reelmark> <share/ with help/> <the guide's HTML folder> <work folder>
 # Run under an X server and a session bus of its own:
 #   tests/rigs/virtual_display.sh dbus-run-session -- guide_end_to_end.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 game=$1
 help_share=$2
-work=$3
+guide_html=$3
+work=$4
 here=$(cd "$(dirname "$0")" && pwd)
 fresh_folder "$work"
 [[ -n "${DISPLAY:-}" && -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "run under an X server and dbus-run-session"
@@ -114,7 +115,7 @@ for case in "C C" "de_DE.UTF-8 de" "pt_BR.UTF-8 C"; do
   await_file "$work/web/opened" 10 || fail "F1 under $locale without a help browser opened no web page"
   # GIO hands a program a local file by its path, as most web browsers want it.
   opened=$(cat "$work/web/opened")
-  expected="$(cd "$(dirname "$game")/.." && pwd)/share/reelmark/guide/$guide/index.html"
+  expected="$guide_html/$guide/index.html"
   [[ ${opened#file://} == "$expected" ]] || fail "F1 under $locale opened $opened, not $expected"
   [[ -f $expected ]] || fail "F1 opened $opened, which does not exist"
   stop_all
