@@ -84,7 +84,8 @@ void GuideOpenerTest::opensTheHelpBrowserElseTheHtmlGuideElseSaysWhy()
     QFETCH(bool, logged);
 
     // Named without spaces, which the address would encode.
-    const GuideFolderFixture folder(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').toStdString(), guides);
+    const GuideFolderFixture folder(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').toStdString(),
+                                    guides);
     CallLog calls;
     RecordingUriLauncher launcher(calls);
     launcher.handled = std::set<std::string>(handled.begin(), handled.end());
