@@ -13,8 +13,7 @@
 # Screenshots stay in the work folder. Everything started is ended by its id.
 #
 # Usage: guide_end_to_end.sh <reelmark> <share/ with help/> <the guide's HTML folder> <work folder>
-# Run under an X server and a session bus of its own:
-#   tests/rigs/virtual_display.sh dbus-run-session -- guide_end_to_end.sh ...
+# Run in a session of its own: tests/rigs/virtual_display.sh guide_end_to_end.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 game=$1
@@ -23,10 +22,14 @@ guide_html=$3
 work=$4
 here=$(cd "$(dirname "$0")" && pwd)
 fresh_folder "$work"
-[[ -n "${DISPLAY:-}" && -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "run under an X server and dbus-run-session"
-for program in yelp xdotool import update-desktop-database /usr/bin/python3; do
+[[ -n "${DISPLAY:-}" && -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "run under tests/rigs/virtual_display.sh"
+for program in yelp xdotool import update-desktop-database /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
   command -v "$program" >/dev/null || fail "$program is missing (tools/setup.sh test installs it)"
 done
+# The accessibility bus, on which the test reads what yelp shows, as a screen reader would.
+atspi_bus_start "$work"
+end_at_exit "$atspi_launcher"
+export GSETTINGS_BACKEND=memory
 
 game_pid=""
 stop_all() {
@@ -40,7 +43,8 @@ stop_all() {
     kill "$pid" 2>/dev/null || true
   done
 }
-trap stop_all EXIT
+end_at_exit_too() { stop_all; end_processes_at_exit; }
+trap end_at_exit_too EXIT
 fail_details() { cat "$work/game.err" 2>/dev/null; }
 
 # A desktop of the test's own in $work/$1: the mime database (which tells a
