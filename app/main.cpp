@@ -11,10 +11,16 @@
 #include "sound/WinSoundPath.h"
 #include "ui/desktop/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
+#include "ui/help/GioUriLauncher.h"
+#include "ui/help/GuideFolder.h"
+#include "ui/help/GuideOpener.h"
+#include "ui/help/HelpKey.h"
+#include "ui/help/QtGuideLog.h"
 #include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/mainwindow/MainWindowLook.h"
 #include "ui/platform/GameCommandLine.h"
+#include "ui/platform/GameVersion.h"
 #include "ui/platform/PlayerLanguage.h"
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
@@ -62,7 +68,7 @@ int main(int argc, char *argv[])
         if (options.help)
             std::cout << reelmark::gameHelp().toStdString() << std::flush;
         else
-            std::cout << "reelmark " << reelmark::Version << std::endl;
+            std::cout << reelmark::gameVersionText().toStdString() << std::flush;
         return 0;
     }
 
@@ -97,6 +103,12 @@ int main(int argc, char *argv[])
     };
     follow(desktop.preferences());
     QObject::connect(&desktop, &reelmark::DesktopSettingsReader::changed, &window, follow);
+    // F1 in either window, in the language the windows speak.
+    reelmark::GioUriLauncher launcher;
+    reelmark::QtGuideLog guideLog;
+    reelmark::GuideOpener guide(launcher, guideLog, reelmark::AppId, reelmark::guideFolder(),
+                                language.language().toStdString());
+    const reelmark::HelpKey helpKey(window, [&guide] { guide.open(); });
     window.show();
     return QApplication::exec();
 }

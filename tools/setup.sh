@@ -20,6 +20,7 @@ play=(
   fonts-liberation2 fonts-dejavu-core
   fonts-wqy-microhei
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
+  libglib2.0-dev yelp-tools itstool appstream
 )
 # The package build runs the tests that need no display: their build
 # dependencies too. devscripts and equivs give mk-build-deps.
@@ -32,7 +33,7 @@ test=(
   git clang clang-format llvm
   googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick time bc procps
-  lintian desktop-file-utils appstream weston
+  lintian desktop-file-utils weston yelp
   at-spi2-core python3-pyatspi python3-gi dbus-daemon dbus-bin openbox orca
   autopkgtest faketime diffoscope-minimal
 )

@@ -15,6 +15,7 @@ copyright="SPDX-FileCopyrightText: 2026 Reelmark contributors"
 licence_of() {
   case $1 in
     *.metainfo.xml) echo CC0-1.0 ;;
+    desktop/po/*.po) echo "CC0-1.0 OR GPL-3.0-or-later" ;;
     *) echo GPL-3.0-or-later ;;
   esac
 }
@@ -27,7 +28,7 @@ style_of() {
     *.cpp | *.h | *.h.in) echo '// |' ;;
     debian/tests/control) ;;
     */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | *.desktop.in | *.po | .ci/run | debian/rules | debian/tests/*) echo '# |' ;;
-    *.svg | *.qrc | *.xml) echo '<!-- | -->' ;;
+    *.svg | *.qrc | *.xml | *.page) echo '<!-- | -->' ;;
     man/*.in) echo '.\" |' ;;
   esac
 }

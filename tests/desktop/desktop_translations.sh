@@ -70,33 +70,38 @@ has_element() {
   grep -qF "$2" <<<"$tagged" || fail "$(basename "$1") lacks: $2"
 }
 for element in \
-  '<summary xml:lang="de">Spielautomat mit neun Feldern und acht Gewinnlinien</summary>' \
-  '<summary xml:lang="fr">Machine à sous à neuf cases et huit lignes de paiement</summary>' \
-  '<summary xml:lang="es">Máquina tragaperras con nueve casillas y ocho líneas de pago</summary>' \
+  '<summary xml:lang="de">Spielautomat mit acht Gewinnlinien</summary>' \
+  '<summary xml:lang="fr">Machine à sous à huit lignes de paiement</summary>' \
+  '<summary xml:lang="es">Tragaperras con ocho líneas de pago</summary>' \
   '<p xml:lang="de">Die Credits sind nur Spielmarken:' \
   '<p xml:lang="fr">Les crédits ne sont que des jetons de jeu : le jeu' \
   '<p xml:lang="es">Reelmark es un pequeño juego de máquina tragaperras. Empieza con 200' \
   'et rien n’est enregistré d’un lancement à l’autre.</p>' \
   '<p xml:lang="es">Los créditos son solo fichas de juego' \
-  '<summary xml:lang="it">Slot machine con nove caselle e otto linee di vincita</summary>' \
+  '<summary xml:lang="it">Slot machine con otto linee di vincita</summary>' \
   '<p xml:lang="it">I crediti sono solo gettoni di gioco: il gioco non prende né paga denaro' \
-  '<summary xml:lang="nl">Gokkast met negen vakken en acht winlijnen</summary>' \
+  '<summary xml:lang="nl">Gokkast met acht winlijnen</summary>' \
   '<p xml:lang="nl">De credits zijn alleen speelfiches: het spel neemt en betaalt geen geld' \
   'Je begint met 200 credits, zet er 1 tot en met 32 van in' \
-  '<summary xml:lang="pt_BR">Caça-níquel com nove casas e oito linhas de pagamento</summary>' \
+  '<summary xml:lang="pt_BR">Caça-níquel com oito linhas de pagamento</summary>' \
   '<p xml:lang="pt_BR">Reelmark é um pequeno jogo de caça-níquel. Você começa' \
-  '<summary xml:lang="pl">Automat do gry z dziewięcioma polami i ośmioma liniami wygrywającymi</summary>' \
+  '<summary xml:lang="pl">Automat z ośmioma liniami wygrywającymi</summary>' \
   '<p xml:lang="pl">Kredyty są tylko żetonami do gry:' \
-  '<summary xml:lang="ru">Игровой автомат с девятью клетками и восемью линиями выплат</summary>' \
+  '<summary xml:lang="ru">Игровой автомат с восемью линиями выплат</summary>' \
   '<p xml:lang="ru">Кредиты — всего лишь игровые фишки:'; do
   has_element "$metainfo" "$element"
 done
-for element in '<summary xml:lang="zh_CN">九格八条中奖线的老虎机游戏</summary>' \
+for element in '<summary xml:lang="zh_CN">八条中奖线的老虎机</summary>' \
+  '<caption xml:lang="zh_CN">赢得一局后的游戏画面</caption>' \
   '<p xml:lang="zh_CN">积分只是游戏筹码：游戏不收也不付任何钱'; do
   has_element "$metainfo" "$element"
 done
 # English stays the design's own, untouched by the merge.
-has_element "$metainfo" '<summary>Slot-machine game with nine cells and eight paylines</summary>'
+has_element "$metainfo" '<summary>Slot machine with eight paylines</summary>'
+has_element "$metainfo" '<caption>The game after a winning hand</caption>'
+has_element "$metainfo" '<caption xml:lang="de">Das Spiel nach einer gewonnenen Runde</caption>'
+# Each language's screenshot shows the window in that language.
+has_element "$metainfo" 'xml:lang="ru">https://github.com/reelmark/Reelmark/raw/v1.0/docs/screenshot-ru.png</image>'
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $metainfo"

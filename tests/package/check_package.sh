@@ -53,17 +53,18 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
 [[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wqy-microhei* ]] || fail "Recommends lacks fonts-wqy-microhei"
+[[ ", $(dpkg-deb -f "$deb" Recommends)," == *", yelp,"* ]] || fail "Recommends lacks yelp, the help browser"
+bash "$here/installed_guide.sh" "$root" /usr/share/games/reelmark/guide || fail "the package's guide"
 
 desktop_findings=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) \
   || fail "desktop-file-validate: $desktop_findings"
 [[ -z "$desktop_findings" ]] || fail "desktop-file-validate: $desktop_findings"
-# Strict: any error, warning or info fails, but for the one that tells the
-# releases apart: AppStream 1.0 (Debian 13) asks for <developer>, which 0.16
-# (Debian 12) does not know yet.
-if ! metainfo_findings=$(appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1); then
-  unexpected=$(grep -E '^[EWI]: ' <<<"$metainfo_findings" | grep -v -E ': unknown-tag developer$' || true)
-  [[ -z "$unexpected" ]] || fail "appstreamcli found errors, warnings or info: $metainfo_findings"
-fi
+# Strict: any error, warning or info fails. The build gives each release's
+# AppStream the tag for the maker it knows (<developer_name> for 0.16, Debian
+# 12; <developer> for 1.0, Debian 13).
+metainfo_findings=$(appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
+  fail "appstreamcli found errors, warnings or info: $metainfo_findings"
+echo "$metainfo_findings"
 
 bash "$here/../rigs/virtual_display.sh" bash "$here/../ui/hand/hand_end_to_end.sh" \
   "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \

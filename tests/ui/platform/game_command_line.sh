@@ -21,7 +21,7 @@ grep -q -- '--mute' "$out" && grep -q -- '--high-contrast' "$out" && grep -q -- 
 
 run -platform offscreen --version
 [ "$status" = 0 ] || fail "-platform offscreen --version exited $status: $(cat "$err")"
-grep -qx 'reelmark [0-9][0-9.]*' "$out" || fail "--version printed: $(cat "$out")"
+grep -qx 'reelmark (Reelmark) [0-9][0-9.]*' "$out" || fail "--version printed: $(cat "$out")"
 
 run --mute --loudly
 [ "$status" = 2 ] || fail "an unknown option exited $status, not 2"
@@ -38,7 +38,7 @@ nodisplay() {
 nodisplay --help
 [ "$status" = 0 ] && grep -q -- '--mute' "$out" || fail "--help without a display exited $status: $(cat "$out" "$err")"
 nodisplay -platform xcb --version
-[ "$status" = 0 ] && grep -qx 'reelmark [0-9][0-9.]*' "$out" ||
+[ "$status" = 0 ] && grep -qx 'reelmark (Reelmark) [0-9][0-9.]*' "$out" ||
   fail "--version without a display exited $status: $(cat "$out" "$err")"
 nodisplay --loudly
 [ "$status" = 2 ] && grep -q '^Usage: reelmark ' "$err" ||
