@@ -49,8 +49,9 @@ private:
     struct Device;
 
     Device *find(WaveOutHandle handle);
-    // Leaves the device's thread to end on its own and forgets the device.
+    // Leaves the device's thread to end on its own; ends its watch.
     void leaveBehind();
+    void endWatch();
 
     std::unique_ptr<Device> m_device; // null while the device is closed
     // The open device's handle, else the last one given. Each open gives the
