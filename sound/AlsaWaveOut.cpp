@@ -371,8 +371,8 @@ void playOrGiveUp(snd_pcm_t *pcm, const PlayRequest &request, Session &session, 
         failure = failedCall("snd_pcm_prepare", error);
     // Each piece is copied out under the lock, so once the caller has taken
     // the lock to leave this thread behind, its samples are never read.
-    const snd_pcm_uframes_t pieceFrames =
-        std::max<snd_pcm_uframes_t>(1, std::min<snd_pcm_uframes_t>(sizes.periodFrames, MaxPieceBytes / sizes.frameBytes));
+    const snd_pcm_uframes_t pieceFrames = std::max<snd_pcm_uframes_t>(
+        1, std::min<snd_pcm_uframes_t>(sizes.periodFrames, MaxPieceBytes / sizes.frameBytes));
     std::vector<std::uint8_t> piece(pieceFrames * sizes.frameBytes);
     const Clock::time_point endOfSound =
         Clock::now() + std::chrono::microseconds(static_cast<long long>(request.frames) * 1'000'000 / sizes.rate) +
@@ -490,8 +490,9 @@ void watchDevice(Session &session)
             continue;
         if (!stalled(session.endOfSound, session.lastTakenAt(), Clock::now()))
             continue;
-        session.failure = "the sound ended: " + noSamplesFor(session.lastTakenAt()) + ", inside a write that does not "
-                                                                                        "return";
+        session.failure = "the sound ended: " + noSamplesFor(session.lastTakenAt()) +
+                          ", inside a write that does not "
+                          "return";
         session.stopRequested.store(true, std::memory_order_release);
         session.header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
         session.header = nullptr;

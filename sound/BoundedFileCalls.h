@@ -25,9 +25,9 @@ public:
 
     enum class Outcome {
         Done,
-        Missed,    // the deadline passed first; the call goes on alone
-        Busy,      // an earlier missed call has not returned yet
-        NoThread,  // the thread could not be started
+        Missed,   // the deadline passed first; the call goes on alone
+        Busy,     // an earlier missed call has not returned yet
+        NoThread, // the thread could not be started
     };
 
     BoundedFileCalls();

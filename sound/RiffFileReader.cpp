@@ -197,7 +197,8 @@ std::string RiffFileReader::failureCause() const
         return cause + "reading the chunk header at offset " + number(f.offset) + " failed" +
                (f.calls != Outcome::Done ? ": " + stalledRead(f) : std::string());
     case WalkEnd::ChunkLimit:
-        return cause + "the search gave up after " + number(MaxChunksPassedOver) + " chunks, more than a sound file has";
+        return cause + "the search gave up after " + number(MaxChunksPassedOver) +
+               " chunks, more than a sound file has";
     case WalkEnd::OffsetLimit: return cause + "the walk passed the 4 GiB a RIFF offset can name";
     case WalkEnd::ChunkPastEnd:
         return cause + "the last, " + quoted(f.seen) + " at offset " + number(f.offset) + ", declares " +
@@ -211,9 +212,9 @@ std::string RiffFileReader::failureCause() const
 const std::uint8_t *RiffFileReader::bytesAt(OpenFile &file, std::uint64_t offset, std::size_t count)
 {
     if (offset < file.windowStart || offset + count > file.windowStart + file.window.size()) {
-        file.window.resize(offset < file.size ? static_cast<std::size_t>(
-                                                    std::min<std::uint64_t>(WindowBytes, file.size - offset))
-                                              : 0);
+        file.window.resize(offset < file.size
+                               ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, file.size - offset))
+                               : 0);
         const long got = readAt(file, offset, file.window);
         file.window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
         file.windowStart = offset;
@@ -290,9 +291,9 @@ RiffHandle RiffFileReader::open(const std::string &path)
         },
         deadline);
     if (outcome == Outcome::Busy) {
-        failBecause({.kind = FailureKind::CallsStuck,
-                     .stuckMilliseconds =
-                         std::chrono::duration_cast<std::chrono::milliseconds>(m_calls.stuckFor()).count()});
+        failBecause(
+            {.kind = FailureKind::CallsStuck,
+             .stuckMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(m_calls.stuckFor()).count()});
         return NoRiffFile;
     }
     if (outcome != Outcome::Done) {

@@ -161,8 +161,8 @@ TEST_P(AlsaFormatBounds, formatsNoCardOrServerPlaysAreRefusedAtTheLoad)
     const FormatBound &row = GetParam();
     route(filePluginOverNull(output));
     const std::uint16_t frameBytes = static_cast<std::uint16_t>(row.channels * row.bitsPerSample / 8);
-    const WaveFormatFields fields{WaveFormatPcm, row.channels, row.rate, row.rate * frameBytes, frameBytes,
-                                  row.bitsPerSample};
+    const WaveFormatFields fields{WaveFormatPcm,         row.channels, row.rate,
+                                  row.rate * frameBytes, frameBytes,   row.bitsPerSample};
     const std::string path = directory.write(
         "sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(fields)), chunk("data", sampleBytes(frameBytes, 5))}));
 
@@ -172,16 +172,16 @@ TEST_P(AlsaFormatBounds, formatsNoCardOrServerPlaysAreRefusedAtTheLoad)
                               : CallLog{"box.show Stop: Format not supported by Wave device. [Wave Data Error]"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, AlsaFormatBounds,
-    testing::Values(FormatBound{"hostileChannelsAndRate", 16383, 2147483647, 32, false},
-                    FormatBound{"sixtyFiveChannels", 65, 48000, 16, false},
-                    FormatBound{"sixtyFourChannels", 64, 48000, 16, true},
-                    FormatBound{"oneHertz", 1, 1, 16, false}, FormatBound{"belowEightKilohertz", 1, 7999, 16, false},
-                    FormatBound{"eightKilohertz", 1, 8000, 16, true},
-                    FormatBound{"above384Kilohertz", 2, 384001, 16, false},
-                    FormatBound{"at384Kilohertz", 2, 384000, 16, true}),
-    [](const testing::TestParamInfo<FormatBound> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bounds, AlsaFormatBounds,
+                         testing::Values(FormatBound{"hostileChannelsAndRate", 16383, 2147483647, 32, false},
+                                         FormatBound{"sixtyFiveChannels", 65, 48000, 16, false},
+                                         FormatBound{"sixtyFourChannels", 64, 48000, 16, true},
+                                         FormatBound{"oneHertz", 1, 1, 16, false},
+                                         FormatBound{"belowEightKilohertz", 1, 7999, 16, false},
+                                         FormatBound{"eightKilohertz", 1, 8000, 16, true},
+                                         FormatBound{"above384Kilohertz", 2, 384001, 16, false},
+                                         FormatBound{"at384Kilohertz", 2, 384000, 16, true}),
+                         [](const testing::TestParamInfo<FormatBound> &info) { return info.param.name; });
 
 // Long enough that playback is still going when it is ended.
 std::vector<std::uint8_t> tenSecondsOfStereo()
@@ -525,8 +525,9 @@ TEST_F(AlsaDefaultDevice, aWriteThatBlocksInsideTheDeviceEndsTheSoundOnceItWould
     PacedFifoReader fifo{directory.path() / "device.fifo", 44100 * 4, std::chrono::seconds(30)};
     route(filePluginOverNull(fifo.path()));
     const WaveFormatFields stereo16{WaveFormatPcm, 2, 44100, 44100 * 4, 4, 16};
-    ASSERT_TRUE(player.LoadWave(directory.write(
-        "sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(stereo16)), chunk("data", sampleBytes(44100 * 2, 17))}))));
+    ASSERT_TRUE(
+        player.LoadWave(directory.write("sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(stereo16)),
+                                                                       chunk("data", sampleBytes(44100 * 2, 17))}))));
     diagnostics.on = true;
     bool stalled = false;
     events.onPump = [&fifo, &stalled](int) {

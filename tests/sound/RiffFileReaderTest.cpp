@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFile{"thousandEmptyChunksBeforeFmt", waveFixture("zero-size-chunks"), true, true},
                     // A search passes over 4,096 chunks at most, far more than a sound file has.
                     BrokenFile{"emptyChunksThatASearchStillPassesOver",
-                               riffForm("WAVE", {manyEmptyChunks(4095), chunk("fmt ", formatBody(FirstFormat))}),
-                               true, true},
+                               riffForm("WAVE", {manyEmptyChunks(4095), chunk("fmt ", formatBody(FirstFormat))}), true,
+                               true},
                     BrokenFile{"oneEmptyChunkTooMany",
-                               riffForm("WAVE", {manyEmptyChunks(4096), chunk("fmt ", formatBody(FirstFormat))}),
-                               true, false}),
+                               riffForm("WAVE", {manyEmptyChunks(4096), chunk("fmt ", formatBody(FirstFormat))}), true,
+                               false}),
     [](const testing::TestParamInfo<BrokenFile> &info) { return info.param.name; });
 
 // The hostile file: 4 GiB, nearly all of it a hole that reads as zeros, so
@@ -171,9 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 // standing still for seconds.
 TEST_F(RiffFileReaderTest, aSearchThroughMillionsOfEmptyChunksGivesUpAfterFourThousand)
 {
-    const std::string path =
-        directory.write("sparse.wav", join({text("RIFF"), littleEndian32(0xFFFFFFF8), text("WAVE"),
-                                            chunk("fmt ", formatBody(FirstFormat))}));
+    const std::string path = directory.write("sparse.wav", join({text("RIFF"), littleEndian32(0xFFFFFFF8), text("WAVE"),
+                                                                 chunk("fmt ", formatBody(FirstFormat))}));
     ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 32), 0);
     const RiffHandle handle = reader.open(path);
     ASSERT_TRUE(findWave(handle));
