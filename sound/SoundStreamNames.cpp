@@ -62,9 +62,7 @@ PlayerKeys playerKeysOf(std::string_view value)
     for (std::size_t i = begin; i < value.size(); ++i) {
         const char c = value[i];
         switch (state) {
-        case State::String:
-            state = c == '\\' ? State::Escape : c == '"' ? State::Plain : State::String;
-            continue;
+        case State::String: state = c == '\\' ? State::Escape : c == '"' ? State::Plain : State::String; continue;
         case State::Escape: state = State::String; continue;
         case State::Comment:
             if (c == '\n')

@@ -96,8 +96,8 @@ protected:
             const int log = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
-            ::execl(REELMARK_STALLING_FUSE_FILE, REELMARK_STALLING_FUSE_FILE, REELMARK_WIN_SOUND_FILE,
-                    offset.c_str(), mount.c_str(), static_cast<char *>(nullptr));
+            ::execl(REELMARK_STALLING_FUSE_FILE, REELMARK_STALLING_FUSE_FILE, REELMARK_WIN_SOUND_FILE, offset.c_str(),
+                    mount.c_str(), static_cast<char *>(nullptr));
             ::_exit(127);
         }
         // Mounted once the file shows its size; stat on the mount answers from the rig.
@@ -218,11 +218,10 @@ TEST_P(StalledFileRead, endsTheLoadWithTheBoxOfItsStepAndHoldsNoLaterLoad)
     EXPECT_TRUE(reloaded) << "the reader did not serve again once the read came back";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reads, StalledFileRead,
-    testing::Values(StalledRead{"theSamples", false, "Couldn't read wave data."},
-                    StalledRead{"everyRead", true, "Couldn't find WAVE parent chunk."}),
-    [](const testing::TestParamInfo<StalledRead> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reads, StalledFileRead,
+                         testing::Values(StalledRead{"theSamples", false, "Couldn't read wave data."},
+                                         StalledRead{"everyRead", true, "Couldn't find WAVE parent chunk."}),
+                         [](const testing::TestParamInfo<StalledRead> &info) { return info.param.name; });
 
 } // namespace
 } // namespace reelmark
