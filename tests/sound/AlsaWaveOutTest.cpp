@@ -172,6 +172,17 @@ TEST_P(AlsaFormatBounds, formatsNoCardOrServerPlaysAreRefusedAtTheLoad)
                               : CallLog{"box.show Stop: Format not supported by Wave device. [Wave Data Error]"});
 }
 
+// The same as the fuzzer's corpus holds them, with samples.
+TEST_F(AlsaDefaultDevice, theCorpusFilesOfFormatsNoDevicePlaysAreRefusedAtTheLoad)
+{
+    route(filePluginOverNull(output));
+    for (const char *fixture : {"format-no-device-plays", "one-hertz"}) {
+        SCOPED_TRACE(fixture);
+        EXPECT_FALSE(player.LoadWave(directory.write(std::string(fixture) + ".wav", waveFixture(fixture))));
+    }
+    EXPECT_EQ(log, CallLog(2, "box.show Stop: Format not supported by Wave device. [Wave Data Error]"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Bounds, AlsaFormatBounds,
                          testing::Values(FormatBound{"hostileChannelsAndRate", 16383, 2147483647, 32, false},
                                          FormatBound{"sixtyFiveChannels", 65, 48000, 16, false},
