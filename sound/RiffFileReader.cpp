@@ -90,6 +90,9 @@ struct OpenAnswer {
     bool regular = true;
     bool replaced = false;
     std::uint64_t size = 0;
+    // The file's first window, read along with the open: a sound file of the
+    // game is loaded from it whole, with one wait for the call thread.
+    std::vector<std::uint8_t> firstBytes;
     std::atomic<bool> taken{false}; // by the first of the two to finish with it
 };
 
@@ -119,6 +122,9 @@ void openOnThisThread(const std::string &path, OpenAnswer &answer)
     }
     answer.descriptor = descriptor;
     answer.size = static_cast<std::uint64_t>(status.st_size);
+    answer.firstBytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, answer.size)));
+    const long got = preadAll(descriptor, 0, answer.firstBytes);
+    answer.firstBytes.resize(got < 0 ? 0 : static_cast<std::size_t>(got)); // a failed read is met again later
 }
 
 } // namespace
@@ -155,8 +161,9 @@ std::string RiffFileReader::failureCause() const
     const auto stalledRead = [this, &number](const Failure &read) {
         switch (read.calls) {
         case Outcome::Missed:
-            return "the read at offset " + number(read.offset) + " did not return within " +
-                   number(static_cast<std::uint64_t>(m_bound.count())) +
+            return (read.kind == FailureKind::OpenStalled ? std::string("the open and its first read")
+                                                          : "the read at offset " + number(read.offset)) +
+                   " did not return within " + number(static_cast<std::uint64_t>(m_bound.count())) +
                    " ms of the open; it is left waiting in the kernel";
         case Outcome::Busy: return "an earlier read has not returned from the kernel yet" + std::string();
         case Outcome::NoThread: return "no thread could be started for the read" + std::string();
@@ -174,6 +181,7 @@ std::string RiffFileReader::failureCause() const
     case FailureKind::ReplacedOnOpen: return cause + "replaced by something other than a regular file while opened";
     case FailureKind::ReadError: return cause + "reading at offset " + number(f.offset) + ": " + std::strerror(f.error);
     case FailureKind::ReadStalled: return cause + stalledRead(f);
+    case FailureKind::OpenStalled: return cause + "opening it: " + stalledRead(f);
     case FailureKind::CallsStuck:
         return cause + "not opened: the last read of a sound file has been waiting in the kernel for " +
                number(static_cast<std::uint64_t>(f.stuckMilliseconds)) + " ms, and no other is made until it returns";
@@ -212,11 +220,12 @@ std::string RiffFileReader::failureCause() const
 const std::uint8_t *RiffFileReader::bytesAt(OpenFile &file, std::uint64_t offset, std::size_t count)
 {
     if (offset < file.windowStart || offset + count > file.windowStart + file.window.size()) {
-        file.window.resize(offset < file.size
-                               ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, file.size - offset))
+        std::vector<std::uint8_t> window(
+            offset < file.size ? static_cast<std::size_t>(std::min<std::uint64_t>(WindowBytes, file.size - offset))
                                : 0);
-        const long got = readAt(file, offset, file.window);
-        file.window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+        const long got = readAt(file, offset, window);
+        window.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+        file.window = std::move(window);
         file.windowStart = offset;
         if (count > file.window.size())
             return nullptr;
@@ -299,7 +308,7 @@ RiffHandle RiffFileReader::open(const std::string &path)
     if (outcome != Outcome::Done) {
         if (answer->taken.exchange(true) && answer->descriptor >= 0)
             m_calls.closeLater(answer->descriptor);
-        failBecause({.kind = FailureKind::OpenError, .error = outcome == Outcome::Missed ? ETIMEDOUT : EAGAIN});
+        failBecause({.kind = FailureKind::OpenStalled, .calls = outcome});
         return NoRiffFile;
     }
     if (answer->error != 0) {
@@ -319,6 +328,8 @@ RiffHandle RiffFileReader::open(const std::string &path)
     m_file.descriptor = answer->descriptor;
     m_file.size = answer->size;
     m_file.deadline = deadline;
+    m_file.window = std::move(answer->firstBytes);
+    m_file.windowStart = 0;
     return m_handle;
 }
 
@@ -395,7 +406,17 @@ long RiffFileReader::read(RiffHandle handle, std::span<std::uint8_t> destination
     OpenFile *const file = find(handle);
     if (file == nullptr)
         return -1;
-    const long done = readAt(*file, file->position, destination);
+    // Bytes the window holds, or up to the end of the file when it holds that.
+    const std::uint64_t windowEnd = file->windowStart + file->window.size();
+    const bool inWindow =
+        file->position >= file->windowStart &&
+        (file->position + destination.size() <= windowEnd || (windowEnd == file->size && file->position <= windowEnd));
+    const long done = inWindow
+                          ? static_cast<long>(std::min<std::uint64_t>(destination.size(), windowEnd - file->position))
+                          : readAt(*file, file->position, destination);
+    if (inWindow && done > 0)
+        std::memcpy(destination.data(), file->window.data() + (file->position - file->windowStart),
+                    static_cast<std::size_t>(done));
     if (done < 0) {
         failBecause(m_readFailure);
         return -1;

@@ -76,7 +76,8 @@ private:
         None,
         NoSuchHandle,
         AlreadyOpen,
-        OpenError, // error
+        OpenError,   // error
+        OpenStalled, // calls
         NotRegularFile,
         ReplacedOnOpen,
         NotFound,      // search, wanted, from, to, passedOver, walkEnd (offset, seen, size)

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A FUSE file system of one regular file, "sound.wav", holding the bytes of
-// another file. A read that starts before `stall offset` is answered; one
-// that starts at it or past it never is, as a read from a network mount
-// whose server has gone: it waits until the rig is ended (the kernel then
-// fails it). Reads pass straight through (direct I/O), so the kernel asks
-// for exactly what the reader asked for, with no read-ahead. It serves in
-// the foreground until SIGTERM, and dies with its parent.
+// another file. A read of bytes before `stall offset` alone is answered; one
+// that reaches it never is, as a read from a network mount whose server has
+// gone: it waits until the rig is ended (the kernel then fails it). Reads pass straight through (direct I/O), so the
+// kernel asks for exactly what the reader asked for, with no read-ahead. It serves in the foreground until SIGTERM, and
+// dies with its parent.
 //   stalling_fuse_file <source file> <stall offset> <mount point>
 
 #define FUSE_USE_VERSION 31
@@ -72,7 +71,7 @@ int openFile(const char *path, fuse_file_info *file)
 
 int readFile(const char *, char *buffer, size_t size, off_t offset, fuse_file_info *)
 {
-    if (offset >= stallOffset) {
+    if (offset + static_cast<off_t>(size) > stallOffset) {
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
     }

@@ -10,6 +10,7 @@
 
 #include "tests/rigs/FeltBound.h"
 #include "tests/sound/TempDirectory.h"
+#include "tests/sound/WaveFixtures.h"
 #include "tests/support/CallLog.h"
 #include "tests/support/FakeWaveOutDevice.h"
 #include "tests/support/RecordingDiagnosticLog.h"
@@ -64,14 +65,10 @@ std::string privateMountsOrWhyNot()
     return {};
 }
 
-// Where the chime's samples start: after "data" and its size.
-std::uint64_t samplesOffset(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::size_t at = bytes.find("data", 12);
-    return at == std::string::npos ? 0 : at + 8;
-}
+// A sound longer than the reader's first window (64 KiB), so that its
+// samples are read apart from its chunk headers.
+constexpr std::size_t SampleBytes = 256 * 1024;
+constexpr std::uint64_t InTheSamples = 128 * 1024;
 
 class StalledFile : public testing::Test {
 protected:
@@ -96,12 +93,12 @@ protected:
             const int log = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
-            ::execl(REELMARK_STALLING_FUSE_FILE, REELMARK_STALLING_FUSE_FILE, REELMARK_WIN_SOUND_FILE, offset.c_str(),
+            ::execl(REELMARK_STALLING_FUSE_FILE, REELMARK_STALLING_FUSE_FILE, source.c_str(), offset.c_str(),
                     mount.c_str(), static_cast<char *>(nullptr));
             ::_exit(127);
         }
         // Mounted once the file shows its size; stat on the mount answers from the rig.
-        const auto expected = std::filesystem::file_size(REELMARK_WIN_SOUND_FILE);
+        const auto expected = std::filesystem::file_size(source);
         for (int look = 0; look < 200; ++look) {
             struct stat status {};
             if (::stat(served.c_str(), &status) == 0 && static_cast<std::uintmax_t>(status.st_size) == expected)
@@ -155,6 +152,9 @@ protected:
     }
 
     TempDirectory directory;
+    const std::string source = directory.write(
+        "sound.wav",
+        riffForm("WAVE", {chunk("fmt ", formatBody(FirstFormat)), chunk("data", sampleBytes(SampleBytes, 3))}));
     const std::filesystem::path mountPoint = directory.path() / "mount";
     const std::filesystem::path served = mountPoint / "sound.wav";
     CallLog log;
@@ -172,7 +172,7 @@ private:
 
 struct StalledRead {
     const char *name;
-    bool fromTheStart; // else from the samples on
+    std::uint64_t stallOffset; // reads that reach it never return
     const char *box;
 
     friend void PrintTo(const StalledRead &row, std::ostream *out) { *out << row.name; }
@@ -181,13 +181,13 @@ struct StalledRead {
 class StalledFileRead : public StalledFile, public testing::WithParamInterface<StalledRead> {};
 
 // The load gives up after its two seconds with the box of the step whose read
-// did not come back, and the window, which turns no event loop meanwhile, goes
-// on. The read stays in the kernel: the next load is refused at once, with no
-// wait. Once the read has come back (the server ended), loads work again.
+// did not come back (the open reads the file's first bytes along), and the window, which turns no event loop meanwhile,
+// goes on. The read stays in the kernel: the next load is refused at once, with no wait. Once the read has come back
+// (the server ended), loads work again.
 TEST_P(StalledFileRead, endsTheLoadWithTheBoxOfItsStepAndHoldsNoLaterLoad)
 {
     const StalledRead &row = GetParam();
-    startRig(row.fromTheStart ? 0 : samplesOffset(REELMARK_WIN_SOUND_FILE));
+    startRig(row.stallOffset);
     if (IsSkipped() || HasFatalFailure())
         return;
     const FeltBound bound;
@@ -219,8 +219,8 @@ TEST_P(StalledFileRead, endsTheLoadWithTheBoxOfItsStepAndHoldsNoLaterLoad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, StalledFileRead,
-                         testing::Values(StalledRead{"theSamples", false, "Couldn't read wave data."},
-                                         StalledRead{"everyRead", true, "Couldn't find WAVE parent chunk."}),
+                         testing::Values(StalledRead{"theSamples", InTheSamples, "Couldn't read wave data."},
+                                         StalledRead{"theFirstBytes", 0, "Couldn't open file."}),
                          [](const testing::TestParamInfo<StalledRead> &info) { return info.param.name; });
 
 } // namespace
