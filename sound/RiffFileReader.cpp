@@ -451,9 +451,14 @@ bool RiffFileReader::close(RiffHandle handle)
     OpenFile *const file = find(handle);
     if (file == nullptr)
         return false;
-    // Closed on the call thread, after any read still waiting there: a close
-    // of a file on a network mount may itself wait, and is not reported.
-    m_calls.closeLater(file->descriptor);
+    // Closed on the call thread, within the file's bound: a close of a file
+    // on a network mount may itself wait. A close that does not return in
+    // time goes on alone; behind a read still waiting there, it waits its
+    // turn. Neither is reported.
+    const int descriptor = file->descriptor;
+    const Outcome outcome = m_calls.run([descriptor] { ::close(descriptor); }, file->deadline);
+    if (outcome == Outcome::Busy || outcome == Outcome::NoThread)
+        m_calls.closeLater(descriptor);
     m_file = OpenFile{};
     return true;
 }
