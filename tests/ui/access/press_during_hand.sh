@@ -2,15 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An assistive tool's Press on the real AT-SPI bus: a bus of its own
-# (at-spi-bus-launcher, which starts at-spi2-registryd) on the private session
-# bus of dbus-run-session, and the scripted game, which atspi_press_probe.py
+# (at-spi-bus-launcher, which starts at-spi2-registryd) on the session bus of
+# the test's own session, and the scripted game, which atspi_press_probe.py
 # plays by the bus's Press alone. A Press made while a hand spins, losing or
 # winning, must change nothing; a Press after the hand works. The win sound
 # goes to a file. Everything it starts is ended however the test ends.
 #
 # Usage: press_during_hand.sh <reelmark_scripted> <win.wav> <atspi_press_probe.py> <work folder>
-# Run it under an X server and a session bus of its own, e.g.
-#   tests/rigs/virtual_display.sh dbus-run-session -- press_during_hand.sh ...
+# Run it in a session of its own, with an X server and a session bus:
+#   tests/rigs/virtual_display.sh press_during_hand.sh ...
 set -euo pipefail
 source "$(dirname "$0")/../../rigs/script.sh"
 
@@ -27,7 +27,7 @@ for program in "$launcher" "$python" "$(command -v dbus-send || echo dbus-send)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
 [[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
 
 alsa_default_to_file "$work" "$work/played.raw"
 
