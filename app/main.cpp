@@ -96,6 +96,8 @@ int main(int argc, char *argv[])
     reelmark::WinSound &handSound = options.mute ? static_cast<reelmark::WinSound &>(silence) : winSound;
     reelmark::SteadyHandClock handClock;
     reelmark::FrmMain window(random, handSound, messages, handClock, reelmark::WinSoundPath());
+    // Asked once the window has loaded its fonts, so that it costs the start nothing.
+    reelmark::warnWhenNoFontDrawsEnglish(reelmark::windowsCanShow);
     // The player's own wish for high contrast outweighs the desktop's.
     const auto follow = [&window, &options](reelmark::DesktopPreferences preferences) {
         window.look().setHighContrast(options.highContrast || preferences.highContrast);

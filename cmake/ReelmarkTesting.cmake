@@ -7,7 +7,8 @@
 #   window        a display: Qt's offscreen platform, or an X server or compositor the test starts
 #   sound-server  a private PipeWire server the test starts
 #   player-bounds how soon a stop or a Quit returns, held to what a player
-#                 feels on CI's own machine (not where packages are built)
+#                 feels on CI's own machine (not where packages are built),
+#                 and a load from a file system that hangs (root, /dev/fuse)
 #   package       this build installed, or the built package
 #   e2e           the real game driven from outside, end to end
 #   fuzz          the libFuzzer run of the sanitizer build

@@ -33,7 +33,8 @@ std::optional<AlsaFormat> alsaFormatOf(const WaveFormatRecord &record)
 {
     const WaveFormatFields fields = decodeWaveFormat(record);
     const snd_pcm_format_t format = sampleFormatOf(fields);
-    if (format == SND_PCM_FORMAT_UNKNOWN || fields.channels == 0 || fields.samplesPerSecond == 0 ||
+    if (format == SND_PCM_FORMAT_UNKNOWN || fields.channels == 0 || fields.channels > MaxPlayedChannels ||
+        fields.samplesPerSecond < MinPlayedRate || fields.samplesPerSecond > MaxPlayedRate ||
         fields.blockAlign != fields.channels * fields.bitsPerSample / 8)
         return std::nullopt;
     return AlsaFormat{format, fields.channels, fields.samplesPerSecond};

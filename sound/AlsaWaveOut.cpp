@@ -55,6 +55,52 @@ constexpr long long MaxLatencyMicroseconds = 1'000'000;
 // takes samples, late but steadily (a loaded machine), is let finish.
 constexpr auto StallMargin = std::chrono::milliseconds(250);
 constexpr auto StallLimit = std::chrono::milliseconds(150);
+// How often the watch of a playing write looks whether the device still
+// takes samples: a write that blocks inside a plugin (the file plugin
+// writing into a FIFO whose reader stopped) never returns to look itself.
+constexpr auto WatchInterval = std::chrono::milliseconds(20);
+// The samples are handed to the device in pieces of at most this size,
+// whatever period the device chose: the thread's one buffer stays small.
+constexpr std::size_t MaxPieceBytes = 1 << 20;
+// A device thread left waiting inside ALSA (an open that never answers, a
+// write that never returns) may stay there for good. While one does, no
+// other is started: an open or a format query fails at once, and the next
+// one after it has ended starts afresh. So at most one thread is ever left
+// inside ALSA, and an open device has two threads besides: the one that
+// plays and its watch, which never waits inside ALSA.
+constexpr int MaxThreadsLeftInside = 1;
+std::atomic<int> threadsLeftInside{0};
+
+// Marks a thread as left inside ALSA until it ends; shared with the thread.
+struct LeftInside {
+    bool counted = false; // the caller stopped waiting and counted the thread
+    bool ended = false;   // the thread has ended, or is about to
+
+    // Under the mutex that guards it, by the caller that leaves the thread.
+    void leave()
+    {
+        if (!ended && !counted) {
+            counted = true;
+            threadsLeftInside.fetch_add(1);
+        }
+    }
+    // Under the same mutex, by the thread as it ends.
+    void end()
+    {
+        ended = true;
+        if (counted)
+            threadsLeftInside.fetch_sub(1);
+    }
+};
+
+// Why no new device thread may start now; empty when one may.
+std::string threadsLeftCause()
+{
+    if (threadsLeftInside.load() < MaxThreadsLeftInside)
+        return {};
+    return "a thread of the device's last open or query is still waiting inside ALSA; no other is started until "
+           "it returns";
+}
 
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
@@ -89,7 +135,7 @@ std::string describe(const AlsaFormat &format)
 std::string describe(const WaveFormatRecord &record)
 {
     const WaveFormatFields fields = decodeWaveFormat(record);
-    return "a format record ALSA has no format for (tag " + std::to_string(fields.formatTag) + ", " +
+    return "a format record no sound card or server plays (tag " + std::to_string(fields.formatTag) + ", " +
            std::to_string(fields.channels) + " channels, " + std::to_string(fields.samplesPerSecond) + " Hz, " +
            std::to_string(fields.bitsPerSample) + " bits, block align " + std::to_string(fields.blockAlign) + ")";
 }
@@ -227,23 +273,42 @@ struct Session {
     bool closed = false;
     bool closedCleanly = false;
     bool abandoned = false;
+    LeftInside left;
+    // What the watch of the playing write reads: when the sound would have
+    // ended, counted from its first write plus StallMargin, and when the
+    // device last took samples (steady-clock ticks; written without the lock
+    // from inside the write loop).
+    bool playing = false;
+    Clock::time_point endOfSound;
+    std::atomic<Clock::rep> lastTaken{0};
+    bool watchEnds = false;
 
     bool stopping() const { return stopRequested.load(std::memory_order_acquire); }
+    void tookSamples() { lastTaken.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed); }
+    Clock::time_point lastTakenAt() const
+    {
+        return Clock::time_point(Clock::duration(lastTaken.load(std::memory_order_relaxed)));
+    }
 };
 
-// When a write that finds no room gives the device up: see StallMargin.
-struct StallWatch {
-    Clock::time_point endOfSound; // the sound's end plus the margin, counted from the first write
-    Clock::time_point lastTaken;  // when the device last took samples
+std::string noSamplesFor(Clock::time_point lastTaken)
+{
+    return "the device took no samples for " +
+           std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastTaken).count()) +
+           " ms, past the sound's end";
+}
 
-    bool stalled(Clock::time_point now) const { return now >= endOfSound && now - lastTaken >= StallLimit; }
-};
+// When a device that takes no samples is given up: see StallMargin.
+bool stalled(Clock::time_point endOfSound, Clock::time_point lastTaken, Clock::time_point now)
+{
+    return now >= endOfSound && now - lastTaken >= StallLimit;
+}
 
 // Writes `count` frames from `piece`, waiting for room in bounded steps.
 // False when the device failed for good (the cause in `failure`) or a stop
 // was asked for.
 bool writePiece(snd_pcm_t *pcm, const DeviceSizes &sizes, const std::uint8_t *piece, snd_pcm_uframes_t count,
-                const Session &session, StallWatch &watch, std::string &failure)
+                Session &session, Clock::time_point endOfSound, std::string &failure)
 {
     snd_pcm_uframes_t done = 0;
     int recoveries = 0;
@@ -252,17 +317,13 @@ bool writePiece(snd_pcm_t *pcm, const DeviceSizes &sizes, const std::uint8_t *pi
             return false;
         const snd_pcm_sframes_t result = snd_pcm_writei(pcm, piece + done * sizes.frameBytes, count - done);
         if (result > 0)
-            watch.lastTaken = Clock::now();
+            session.tookSamples();
         if (result >= 0) {
             done += static_cast<snd_pcm_uframes_t>(result);
             recoveries = 0;
         } else if (result == -EAGAIN) {
-            if (watch.stalled(Clock::now())) {
-                failure =
-                    "the device took no samples for " +
-                    std::to_string(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - watch.lastTaken).count()) +
-                    " ms, past the sound's end";
+            if (stalled(endOfSound, session.lastTakenAt(), Clock::now())) {
+                failure = noSamplesFor(session.lastTakenAt());
                 return false;
             }
             if (snd_pcm_wait(pcm, WaitMilliseconds) < 0)
@@ -300,30 +361,38 @@ void waitUntilHeard(snd_pcm_t *pcm, const DeviceSizes &sizes, const Session &ses
     }
 }
 
-void play(snd_pcm_t *pcm, const PlayRequest &request, Session &session)
+// Plays one write; every failure, a failed allocation among them, ends it
+// with its cause rather than the program.
+void playOrGiveUp(snd_pcm_t *pcm, const PlayRequest &request, Session &session, std::string &failure,
+                  snd_pcm_uframes_t &written)
 {
     const DeviceSizes &sizes = session.sizes;
-    std::string failure;
-    snd_pcm_uframes_t written = 0;
     if (const int error = snd_pcm_prepare(pcm); error < 0)
         failure = failedCall("snd_pcm_prepare", error);
     // Each piece is copied out under the lock, so once the caller has taken
     // the lock to leave this thread behind, its samples are never read.
-    std::vector<std::uint8_t> piece(sizes.periodFrames * sizes.frameBytes);
-    const Clock::time_point start = Clock::now();
-    StallWatch watch{start +
-                         std::chrono::microseconds(static_cast<long long>(request.frames) * 1'000'000 / sizes.rate) +
-                         StallMargin,
-                     start};
+    const snd_pcm_uframes_t pieceFrames = std::max<snd_pcm_uframes_t>(
+        1, std::min<snd_pcm_uframes_t>(sizes.periodFrames, MaxPieceBytes / sizes.frameBytes));
+    std::vector<std::uint8_t> piece(pieceFrames * sizes.frameBytes);
+    const Clock::time_point endOfSound =
+        Clock::now() + std::chrono::microseconds(static_cast<long long>(request.frames) * 1'000'000 / sizes.rate) +
+        StallMargin;
+    {
+        const std::lock_guard lock(session.mutex);
+        session.tookSamples();
+        session.endOfSound = endOfSound;
+        session.playing = true;
+    }
+    session.changed.notify_all();
     while (written < request.frames && failure.empty()) {
-        const snd_pcm_uframes_t count = std::min(sizes.periodFrames, request.frames - written);
+        const snd_pcm_uframes_t count = std::min(pieceFrames, request.frames - written);
         {
             const std::lock_guard lock(session.mutex);
             if (session.stopping())
                 break;
             std::memcpy(piece.data(), request.data + written * sizes.frameBytes, count * sizes.frameBytes);
         }
-        if (!writePiece(pcm, sizes, piece.data(), count, session, watch, failure))
+        if (!writePiece(pcm, sizes, piece.data(), count, session, endOfSound, failure))
             break;
         written += count;
     }
@@ -334,11 +403,23 @@ void play(snd_pcm_t *pcm, const PlayRequest &request, Session &session)
         if (!session.stopping())
             snd_pcm_drain(pcm);
     }
+}
+
+void play(snd_pcm_t *pcm, const PlayRequest &request, Session &session)
+{
+    std::string failure;
+    snd_pcm_uframes_t written = 0;
+    try {
+        playOrGiveUp(pcm, request, session, failure, written);
+    } catch (const std::bad_alloc &) {
+        failure = "no memory for the samples' way to the device";
+    }
     snd_pcm_drop(pcm);
 
     {
         const std::lock_guard lock(session.mutex);
         session.played = true;
+        session.playing = false;
         if (!failure.empty())
             session.failure = "the sound ended after " + std::to_string(written) + " of " +
                               std::to_string(request.frames) + " frames: " + failure;
@@ -353,13 +434,20 @@ void runDevice(const std::shared_ptr<Session> &session, const AlsaFormat &format
 {
     DeviceSizes sizes;
     std::string failure;
-    snd_pcm_t *const pcm = openAndConfigure(format, sizes, failure);
+    snd_pcm_t *pcm = nullptr;
+    try {
+        pcm = openAndConfigure(format, sizes, failure);
+    } catch (const std::bad_alloc &) {
+        failure = "no memory to open the device";
+    }
     {
         const std::lock_guard lock(session->mutex);
         session->sizes = sizes;
         session->progress = pcm != nullptr ? OpenProgress::Open : OpenProgress::Failed;
-        if (pcm == nullptr)
+        if (pcm == nullptr) {
             session->failure = describe(format) + ": " + failure;
+            session->left.end();
+        }
     }
     session->changed.notify_all();
     if (pcm == nullptr)
@@ -383,8 +471,32 @@ void runDevice(const std::shared_ptr<Session> &session, const AlsaFormat &format
     session->closedCleanly = closed == 0;
     if (closed < 0)
         session->failure = describe(format) + ": " + failedCall("snd_pcm_close", closed);
+    session->left.end();
     lock.unlock();
     session->changed.notify_all();
+}
+
+// The watch of an open device: ends a write whose device has taken no
+// samples past the sound's end, however the thread that plays it is held.
+// The write's done bit is set and its samples are no longer read; the thread
+// that plays it goes on when the device lets it, and is left behind by the
+// close if it has not by then.
+void watchDevice(Session &session)
+{
+    std::unique_lock lock(session.mutex);
+    while (!session.watchEnds) {
+        session.changed.wait_for(lock, WatchInterval);
+        if (!session.playing || session.header == nullptr || session.stopping())
+            continue;
+        if (!stalled(session.endOfSound, session.lastTakenAt(), Clock::now()))
+            continue;
+        session.failure = "the sound ended: " + noSamplesFor(session.lastTakenAt()) +
+                          ", inside a write that does not "
+                          "return";
+        session.stopRequested.store(true, std::memory_order_release);
+        session.header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
+        session.header = nullptr;
+    }
 }
 
 // A format query's answer, shared with its thread.
@@ -394,6 +506,7 @@ struct QueryAnswer {
     bool done = false;
     bool playable = false;
     std::string failure;
+    LeftInside left;
 };
 
 } // namespace
@@ -401,6 +514,7 @@ struct QueryAnswer {
 struct AlsaWaveOut::Device {
     std::shared_ptr<Session> session;
     std::thread thread;
+    std::thread watch;
     AlsaFormat format;
     Clock::time_point openDeadline;
     bool left = false; // the thread was left behind: nothing more is asked of it
@@ -439,9 +553,23 @@ void AlsaWaveOut::leaveBehind()
         if (session.header != nullptr)
             session.header->flags.fetch_or(WaveHeaderDone, std::memory_order_release);
         session.header = nullptr;
+        session.left.leave();
     }
     session.changed.notify_all();
+    endWatch();
     m_device->thread.detach();
+}
+
+void AlsaWaveOut::endWatch()
+{
+    Session &session = *m_device->session;
+    {
+        const std::lock_guard lock(session.mutex);
+        session.watchEnds = true;
+    }
+    session.changed.notify_all();
+    if (m_device->watch.joinable())
+        m_device->watch.join();
 }
 
 bool AlsaWaveOut::queryFormat(const WaveFormatRecord &format)
@@ -451,29 +579,44 @@ bool AlsaWaveOut::queryFormat(const WaveFormatRecord &format)
         m_failureCause = describe(format);
         return false;
     }
-    auto answer = std::make_shared<QueryAnswer>();
+    if (std::string busy = threadsLeftCause(); !busy.empty()) {
+        m_failureCause = describe(*alsaFormat) + ": " + busy;
+        return false;
+    }
+    std::shared_ptr<QueryAnswer> answer;
     std::thread thread;
     try {
+        answer = std::make_shared<QueryAnswer>();
         thread = startDeviceThread([answer, format = *alsaFormat] {
             std::string failure;
-            const bool playable = queryDevice(format, failure);
+            bool playable = false;
+            try {
+                playable = queryDevice(format, failure);
+            } catch (const std::bad_alloc &) {
+                failure = "no memory to ask the device";
+            }
             {
                 const std::lock_guard lock(answer->mutex);
                 answer->done = true;
                 answer->playable = playable;
                 answer->failure = std::move(failure);
+                answer->left.end();
             }
             answer->answered.notify_all();
         });
     } catch (const std::system_error &error) {
         m_failureCause = std::string("cannot start a thread for the device: ") + error.what();
         return false;
+    } catch (const std::bad_alloc &) {
+        m_failureCause = "no memory to start a thread for the device";
+        return false;
     }
     std::unique_lock lock(answer->mutex);
     if (!answer->answered.wait_for(lock, OpenWaitLimit, [&answer] { return answer->done; })) {
+        answer->left.leave();
         lock.unlock();
         thread.detach();
-        m_failureCause = describe(*alsaFormat) + ": no answer within 2 s";
+        m_failureCause = describe(*alsaFormat) + ": no answer within 2 s; its thread is left waiting inside ALSA";
         return false;
     }
     const bool playable = answer->playable;
@@ -495,14 +638,32 @@ bool AlsaWaveOut::open(WaveOutHandle &handle, const WaveFormatRecord &format)
         m_failureCause = describe(format);
         return false;
     }
-    auto device = std::make_unique<Device>();
-    device->session = std::make_shared<Session>();
-    device->format = *alsaFormat;
+    if (std::string busy = threadsLeftCause(); !busy.empty()) {
+        m_failureCause = describe(*alsaFormat) + ": " + busy;
+        return false;
+    }
+    std::unique_ptr<Device> device;
     try {
+        device = std::make_unique<Device>();
+        device->session = std::make_shared<Session>();
+        device->format = *alsaFormat;
         device->thread =
             startDeviceThread([session = device->session, format = *alsaFormat] { runDevice(session, format); });
     } catch (const std::system_error &error) {
         m_failureCause = std::string("cannot start a thread for the device: ") + error.what();
+        return false;
+    } catch (const std::bad_alloc &) {
+        m_failureCause = "no memory to start a thread for the device";
+        return false;
+    }
+    try {
+        device->watch = std::thread([session = device->session] { watchDevice(*session); });
+    } catch (const std::system_error &error) {
+        // Nothing plays without its watch: the open is given up at once.
+        m_failureCause = std::string("cannot start a thread to watch the device: ") + error.what();
+        m_device = std::move(device);
+        leaveBehind();
+        m_device.reset();
         return false;
     }
     device->openDeadline = Clock::now() + OpenWaitLimit;
@@ -535,6 +696,7 @@ OpenProgress AlsaWaveOut::openProgress(WaveOutHandle handle)
         m_failureCause = device->session->failure;
         lock.unlock();
         device->thread.join(); // it ends right after saying so
+        endWatch();
         m_device.reset();
     }
     return progress;
@@ -627,6 +789,7 @@ bool AlsaWaveOut::close(WaveOutHandle handle)
         m_failureCause = session.failure;
     lock.unlock();
     device->thread.join();
+    endWatch();
     m_device.reset();
     return cleanly;
 }

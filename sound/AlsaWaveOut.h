@@ -18,10 +18,13 @@ namespace reelmark {
 // thread, and its done bit is set when the device says the last frame has
 // been heard, or when the device fails, or when it has taken no samples for
 // a while once the sound would have ended (a sound server whose sink went
-// away leaves the stream waiting for good); each write on an open device is
-// played or stopped on its own. stop() and close() return within a
+// away leaves the stream waiting for good; a plugin's write into a FIFO whose
+// reader stopped never returns, which a watch on a thread of its own sees);
+// each write on an open device is played or stopped on its own. stop() and close() return within a
 // fraction of a second whatever the device does: a thread stuck inside ALSA
-// is left to end on its own. The next write on a device whose thread had not
+// is left to end on its own, and while one is, no open or format query
+// starts another: they fail at once (at most one thread is ever left inside
+// ALSA). The next write on a device whose thread had not
 // yet answered a stop waits up to two seconds for that answer. Those threads block SIGPIPE, so a plugin's write
 // to a pipe whose reader has gone fails with EPIPE instead of ending the
 // process. ALSA's own error printing is silenced for the whole process:
@@ -49,8 +52,9 @@ private:
     struct Device;
 
     Device *find(WaveOutHandle handle);
-    // Leaves the device's thread to end on its own and forgets the device.
+    // Leaves the device's thread to end on its own; ends its watch.
     void leaveBehind();
+    void endWatch();
 
     std::unique_ptr<Device> m_device; // null while the device is closed
     // The open device's handle, else the last one given. Each open gives the

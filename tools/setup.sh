@@ -36,6 +36,7 @@ test=(
   lintian desktop-file-utils weston yelp
   at-spi2-core python3-pyatspi python3-gi dbus-daemon dbus-bin openbox orca
   autopkgtest faketime diffoscope-minimal
+  libfuse3-dev fuse3
 )
 # Another Debian release's chroot, for tools/release-check.sh.
 chroot=(mmdebstrap)

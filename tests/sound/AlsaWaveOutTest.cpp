@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -135,6 +136,63 @@ TEST_F(AlsaDefaultDevice, refusesRecordsThatDescribeNoWholeSamples)
     }
     EXPECT_TRUE(alsa.queryFormat(encodeWaveFormat(FirstFormat)));
 }
+
+// What sound cards and servers play, from their own limits: PipeWire takes
+// 1 to 64 channels (SPA_AUDIO_MAX_CHANNELS) and rates up to 384 kHz
+// (pipewire-alsa's 8 x 48 kHz); 8 kHz is the lowest rate in use. ALSA's null
+// device behind the file plugin takes any of them, so only the player's own
+// bounds can refuse them, at the load, with the box of a format the device
+// does not take. The first row is the hostile file: 16,383 channels of 32 bits
+// at 2,147,483,647 Hz, whose period alone would take gigabytes.
+struct FormatBound {
+    const char *name;
+    std::uint16_t channels;
+    std::uint32_t rate;
+    std::uint16_t bitsPerSample;
+    bool played;
+
+    friend void PrintTo(const FormatBound &row, std::ostream *out) { *out << row.name; }
+};
+
+class AlsaFormatBounds : public AlsaDefaultDevice, public testing::WithParamInterface<FormatBound> {};
+
+TEST_P(AlsaFormatBounds, formatsNoCardOrServerPlaysAreRefusedAtTheLoad)
+{
+    const FormatBound &row = GetParam();
+    route(filePluginOverNull(output));
+    const std::uint16_t frameBytes = static_cast<std::uint16_t>(row.channels * row.bitsPerSample / 8);
+    const WaveFormatFields fields{WaveFormatPcm,         row.channels, row.rate,
+                                  row.rate * frameBytes, frameBytes,   row.bitsPerSample};
+    const std::string path = directory.write(
+        "sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(fields)), chunk("data", sampleBytes(frameBytes, 5))}));
+
+    EXPECT_EQ(player.LoadWave(path), row.played);
+
+    EXPECT_EQ(log, row.played ? CallLog{}
+                              : CallLog{"box.show Stop: Format not supported by Wave device. [Wave Data Error]"});
+}
+
+// The same as the fuzzer's corpus holds them, with samples.
+TEST_F(AlsaDefaultDevice, theCorpusFilesOfFormatsNoDevicePlaysAreRefusedAtTheLoad)
+{
+    route(filePluginOverNull(output));
+    for (const char *fixture : {"format-no-device-plays", "one-hertz"}) {
+        SCOPED_TRACE(fixture);
+        EXPECT_FALSE(player.LoadWave(directory.write(std::string(fixture) + ".wav", waveFixture(fixture))));
+    }
+    EXPECT_EQ(log, CallLog(2, "box.show Stop: Format not supported by Wave device. [Wave Data Error]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, AlsaFormatBounds,
+                         testing::Values(FormatBound{"hostileChannelsAndRate", 16383, 2147483647, 32, false},
+                                         FormatBound{"sixtyFiveChannels", 65, 48000, 16, false},
+                                         FormatBound{"sixtyFourChannels", 64, 48000, 16, true},
+                                         FormatBound{"oneHertz", 1, 1, 16, false},
+                                         FormatBound{"belowEightKilohertz", 1, 7999, 16, false},
+                                         FormatBound{"eightKilohertz", 1, 8000, 16, true},
+                                         FormatBound{"above384Kilohertz", 2, 384001, 16, false},
+                                         FormatBound{"at384Kilohertz", 2, 384000, 16, true}),
+                         [](const testing::TestParamInfo<FormatBound> &info) { return info.param.name; });
 
 // Long enough that playback is still going when it is ended.
 std::vector<std::uint8_t> tenSecondsOfStereo()
@@ -467,6 +525,43 @@ TEST_F(AlsaPacedDevice, stopPlaybackReturnsPromptlyWhenTheDeviceHasStoppedTaking
     EXPECT_EQ(log, CallLog{}) << "no message";
 }
 
+// The device stops taking samples a tenth of a second into a half-second
+// sound and stays so (ALSA's file plugin into a FIFO whose reader hangs):
+// the plugin's write blocks inside write(2), although the device was opened
+// non-blocking, and never comes back to look at the time. The sound is given
+// up once it would have ended, with a line in the log and no box, and the
+// hand goes on while the device is still stuck.
+TEST_F(AlsaDefaultDevice, aWriteThatBlocksInsideTheDeviceEndsTheSoundOnceItWouldHaveEnded)
+{
+    PacedFifoReader fifo{directory.path() / "device.fifo", 44100 * 4, std::chrono::seconds(30)};
+    route(filePluginOverNull(fifo.path()));
+    const WaveFormatFields stereo16{WaveFormatPcm, 2, 44100, 44100 * 4, 4, 16};
+    ASSERT_TRUE(
+        player.LoadWave(directory.write("sound.wav", riffForm("WAVE", {chunk("fmt ", formatBody(stereo16)),
+                                                                       chunk("data", sampleBytes(44100 * 2, 17))}))));
+    diagnostics.on = true;
+    bool stalled = false;
+    events.onPump = [&fifo, &stalled](int) {
+        if (!stalled && fifo.bytesRead() >= 44100 * 4 / 10) {
+            fifo.stall();
+            stalled = true;
+        }
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    player.PlayWave();
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_TRUE(fifo.stalled()) << "PlayWave returned only once the device took samples again, after "
+                                << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_EQ(log, CallLog{}) << "no message";
+    ASSERT_EQ(diagnostics.lines.size(), 1U);
+    EXPECT_TRUE(diagnostics.lines[0].starts_with("Wave Error: the sound did not play to its end because "))
+        << diagnostics.lines[0];
+    EXPECT_NE(diagnostics.lines[0].find("took no samples"), std::string::npos) << diagnostics.lines[0];
+    EXPECT_EQ(player.waveData(), Bytes{0}) << "the samples were released";
+}
+
 // A recorder reading the device's FIFO quits a quarter of a second into a
 // second-long sound. The plugin's next write finds no reader, which raises
 // SIGPIPE: left to its default action that ends the process, and this test
@@ -531,6 +626,38 @@ TEST_F(AlsaFifoWithoutReader, theOpenFailsAfterAboutTwoSecondsWhileTheWindowHand
     EXPECT_LT(took, Hung);
     EXPECT_GT(pumps, 10) << "the window's events waited for the device";
     EXPECT_EQ(player.waveData(), Bytes{0});
+}
+
+std::size_t entriesIn(const char *folder)
+{
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Eight winning hands on a device whose open never answers: the first open
+// is given up after its two seconds and leaves one thread waiting inside
+// ALSA, with what it holds open. While it waits no other thread is started:
+// the hands after it are told at once that the device takes no format, and
+// neither threads nor descriptors pile up.
+TEST_F(AlsaFifoWithoutReader, aThreadLeftInsideTheDeviceIsTheOnlyOneAndTheNextHandsStartNone)
+{
+    ASSERT_TRUE(player.LoadWave(REELMARK_WIN_SOUND_FILE));
+    player.PlayWave();
+    ASSERT_EQ(log, CallLog{"box.show Stop: Unable to Open Wave Device [Wave Error]"});
+    const std::size_t threads = entriesIn("/proc/self/task");
+    const std::size_t descriptors = entriesIn("/proc/self/fd");
+    log.clear();
+
+    for (int hand = 2; hand <= 8; ++hand) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(player.LoadWave(REELMARK_WIN_SOUND_FILE));
+        player.PlayWave();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1500)) << "hand " << hand << " waited";
+    }
+
+    EXPECT_LE(entriesIn("/proc/self/task"), threads);
+    EXPECT_LE(entriesIn("/proc/self/fd"), descriptors);
+    EXPECT_EQ(log, CallLog(7, "box.show Stop: Format not supported by Wave device. [Wave Data Error]"));
 }
 
 // Quit while the device opens: PlayWave returns at once, with no message, and

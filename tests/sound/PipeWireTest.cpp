@@ -394,13 +394,16 @@ std::vector<std::string> sinkInputs()
 // The names the game gives its stream at start, for as long as this lives.
 class NamedStream {
 public:
-    NamedStream()
+    // `playerValue`: what the player had set in PIPEWIRE_ALSA.
+    explicit NamedStream(const std::optional<std::string> &playerValue = std::nullopt)
     {
         for (const char *name : {"PIPEWIRE_ALSA", "PULSE_PROP"}) {
             const char *value = std::getenv(name);
             m_saved.emplace_back(name, value == nullptr ? std::nullopt : std::optional<std::string>(value));
             ::unsetenv(name);
         }
+        if (playerValue)
+            ::setenv("PIPEWIRE_ALSA", playerValue->c_str(), 1);
         nameSoundStreams({"Reelmark", "io.github.reelmark.Reelmark", "io.github.reelmark.Reelmark"});
     }
     NamedStream(const NamedStream &) = delete;
@@ -447,6 +450,23 @@ TEST_F(PipeWireDefaultDevice, theStreamNamesItselfToTheMixersWithoutARole)
         EXPECT_NE(stream.find(property), std::string::npos) << property << " missing in\n" << stream;
     // A role shared with other programs would share the player's mute too.
     EXPECT_EQ(stream.find("media.role"), std::string::npos) << stream;
+}
+
+// Values of PIPEWIRE_ALSA that PipeWire's own parser reads (a line ending of
+// another system, a comment, a string left open) keep the player's key and
+// ours: the stream shows the player's name and the game's id.
+TEST_F(PipeWireDefaultDevice, thePlayersKeysReachTheMixersAsPipeWireReadsThem)
+{
+    for (const std::string value : {"{ application.name = \"Quiet\" }\r", "{ application.name = \"Quiet\" } # mine",
+                                    "application.name = \"Quiet\" # mine", "application.name = \"Quiet"}) {
+        SCOPED_TRACE(value);
+        const NamedStream named(value);
+        loadChime();
+        std::string stream;
+        playSeeingTheStream(player, events, [&](const std::string &text) { stream = text; });
+        EXPECT_NE(stream.find("application.name = \"Quiet\""), std::string::npos) << stream;
+        EXPECT_NE(stream.find("application.id = \"io.github.reelmark.Reelmark\""), std::string::npos) << stream;
+    }
 }
 
 // The player hears a chime, then mutes the next one and lowers it in the mixer

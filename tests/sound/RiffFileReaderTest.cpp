@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace reelmark {
 namespace {
 
@@ -152,8 +154,35 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFile{"riffSizeZero", waveFixture("riff-size-zero"), true, false},
                     BrokenFile{"forgedSizeBeforeFmt", waveFixture("forged-size-before-fmt"), true, false},
                     BrokenFile{"noFmt", waveFixture("no-fmt"), true, false},
-                    BrokenFile{"thousandEmptyChunksBeforeFmt", waveFixture("zero-size-chunks"), true, true}),
+                    BrokenFile{"thousandEmptyChunksBeforeFmt", waveFixture("zero-size-chunks"), true, true},
+                    // A search passes over 4,096 chunks at most, far more than a sound file has.
+                    BrokenFile{"emptyChunksThatASearchStillPassesOver",
+                               riffForm("WAVE", {manyEmptyChunks(4095), chunk("fmt ", formatBody(FirstFormat))}), true,
+                               true},
+                    BrokenFile{"oneEmptyChunkTooMany",
+                               riffForm("WAVE", {manyEmptyChunks(4096), chunk("fmt ", formatBody(FirstFormat))}), true,
+                               false}),
     [](const testing::TestParamInfo<BrokenFile> &info) { return info.param.name; });
+
+// The hostile file: 4 GiB, nearly all of it a hole that reads as zeros, so
+// that after its "fmt " chunk the walk meets 536 million empty chunks before
+// the end. The search for "data" gives up after 4,096 of them, having read
+// one window of the file, instead of reading all 4 GiB with the window
+// standing still for seconds.
+TEST_F(RiffFileReaderTest, aSearchThroughMillionsOfEmptyChunksGivesUpAfterFourThousand)
+{
+    const std::string path = directory.write("sparse.wav", join({text("RIFF"), littleEndian32(0xFFFFFFF8), text("WAVE"),
+                                                                 chunk("fmt ", formatBody(FirstFormat))}));
+    ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 32), 0);
+    const RiffHandle handle = reader.open(path);
+    ASSERT_TRUE(findWave(handle));
+    ASSERT_TRUE(findInWave(handle, "fmt "));
+    ASSERT_TRUE(reader.ascend(handle, found));
+
+    EXPECT_FALSE(findInWave(handle, "data"));
+    const std::string cause = reader.failureCause();
+    EXPECT_NE(cause.find("chunks passed over: 4096;"), std::string::npos) << cause;
+}
 
 TEST_F(RiffFileReaderTest, ascendingPastTheEndOfTheFileFails)
 {

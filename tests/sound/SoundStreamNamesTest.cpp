@@ -35,6 +35,22 @@ const MergeCase PipeWireCases[] = {
     {"in braces", "{ application.name = \"Quiet\" }", "{ " + OursForPipeWire + " application.name = \"Quiet\" }"},
     {"in braces, padded", "  {node.latency = 256/48000}\n", "{ " + OursForPipeWire + " node.latency = 256/48000 }"},
     {"bare keys", "media.role = \"Game\"", "{ " + OursForPipeWire + " media.role = \"Game\" }"},
+    // What else PipeWire's parser reads: a carriage return is a blank, what
+    // follows the object's closing brace is not read, a comment runs to the
+    // end of its line, and a string left open runs to the end of the value.
+    {"a carriage return after the braces", "{ application.name = \"Quiet\" }\r\n",
+     "{ " + OursForPipeWire + " application.name = \"Quiet\" }"},
+    {"a comment after the braces", "{ application.name = \"Quiet\" } # my own name",
+     "{ " + OursForPipeWire + " application.name = \"Quiet\" }"},
+    {"a comment before the braces", "# mine\n{ media.name = chime }", "{ " + OursForPipeWire + " media.name = chime }"},
+    {"a comment to the end", "application.name = \"Quiet\" # my own name",
+     "{ " + OursForPipeWire + " application.name = \"Quiet\" # my own name\n }"},
+    {"a closing brace inside a comment", "{ application.name = Quiet # }",
+     "{ " + OursForPipeWire + " application.name = Quiet # }\n }"},
+    {"a string left open", "application.name = \"Quiet", "{ " + OursForPipeWire + " application.name = \"Quiet\" }"},
+    {"a string left open after an escape", "application.name = \"Quiet\\",
+     "{ " + OursForPipeWire + " application.name = \"Quiet\\\"\" }"},
+    {"braces inside a string", "{ media.name = \"}{\" }", "{ " + OursForPipeWire + " media.name = \"}{\" }"},
 };
 
 // PULSE_PROP is a list of key='value' pairs: the player's follow ours.

@@ -22,6 +22,24 @@ Bytes secondData()
     return chunk("data", secondSamples());
 }
 
+// Empty chunks, one more than a search passes over, between "fmt " and "data".
+Bytes withChunksPastTheSearchLimit()
+{
+    Bytes empties;
+    for (int k = 0; k < 4097; ++k) {
+        const Bytes empty = chunk("ZERO", {});
+        empties.insert(empties.end(), empty.begin(), empty.end());
+    }
+    return riffForm("WAVE", {fmtOf(SecondFormat), empties, secondData()});
+}
+
+// The format no card or server plays: 16,383 channels of 32 bits at
+// 2,147,483,647 Hz, whose period alone would take gigabytes.
+WaveFormatFields formatNoDevicePlays()
+{
+    return {WaveFormatPcm, 16383, 2147483647U, 0xFFFFFFFFU, 65532, 32};
+}
+
 Bytes withManyEmptyChunks()
 {
     Bytes body = text("WAVE");
@@ -73,6 +91,11 @@ std::vector<WaveFixture> makeFixtures()
         {"forged-size-before-fmt",
          riffForm("WAVE", {chunkDeclaring("JUNK", 0xFFFFFFF0, {}), fmtOf(SecondFormat), secondData()})},
         {"zero-size-chunks", withManyEmptyChunks()},
+        {"chunks-past-the-search-limit", withChunksPastTheSearchLimit()},
+        {"format-no-device-plays",
+         riffForm("WAVE", {fmtOf(formatNoDevicePlays()), chunk("data", sampleBytes(65532, 13))})},
+        // The chime's format at 1 Hz: 0.6 s of samples would play for hours.
+        {"one-hertz", riffForm("WAVE", {fmtOf(pcmWaveFormat(1, 1, 16)), chunk("data", sampleBytes(2000, 14))})},
         {"float32", riffForm("WAVE", {fmtOf(FloatFormat), chunk("data", sampleBytes(64, 7))})},
         {"odd-chunk-before-fmt",
          riffForm("WAVE", {chunk("note", sampleBytes(3, 9)), fmtOf(SecondFormat), secondData()})},

@@ -71,8 +71,15 @@ private:
     int m_descriptor = -1;
 };
 
+// One for the whole run, as the game has: its file thread serves every input.
+reelmark::RiffFileReader &sharedFiles()
+{
+    static reelmark::RiffFileReader files;
+    return files;
+}
+
 struct Game {
-    reelmark::RiffFileReader files;
+    reelmark::RiffFileReader &files = sharedFiles();
     reelmark::WavePlayer *player = nullptr;
     reelmark::FormatMappingDevice device{[this] {
         const std::vector<std::uint8_t> &held = player->waveData();

@@ -67,6 +67,8 @@ void DesktopSettingsReader::start(std::chrono::milliseconds wait)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_startWait = nullptr;
     }
+    // What the caller reads now is what it knows: a tell still queued says nothing new.
+    m_told = m_preferences;
     if (m_waitingFor > 0)
         logOnce(QStringLiteral("slow"),
                 QStringLiteral("the settings portal has not answered within %1 ms: the default look and motion "
@@ -136,11 +138,23 @@ void DesktopSettingsReader::take(PortalSetting setting, const QVariant &answer)
 
 void DesktopSettingsReader::update()
 {
-    const DesktopPreferences now = preferencesFrom(m_answers);
-    if (now == m_preferences)
+    m_preferences = preferencesFrom(m_answers);
+    if (m_tellQueued)
         return;
-    m_preferences = now;
-    emit changed(now);
+    // Every change that comes within this turn of the event loop is told
+    // together at its end: a window that took each of a flood of changes
+    // would keep the thread busy and answer nothing else.
+    m_tellQueued = true;
+    QTimer::singleShot(0, this, &DesktopSettingsReader::tell);
+}
+
+void DesktopSettingsReader::tell()
+{
+    m_tellQueued = false;
+    if (m_preferences == m_told)
+        return;
+    m_told = m_preferences;
+    emit changed(m_told);
 }
 
 void DesktopSettingsReader::logOnce(const QString &kind, const QString &line)

@@ -44,6 +44,8 @@ public:
 
 signals:
     // The preferences differ from the last ones told or read at the start.
+    // Told at most once per turn of the event loop, with the latest: a
+    // desktop may send its changes by the thousand.
     void changed(reelmark::DesktopPreferences preferences);
 
 private slots:
@@ -57,12 +59,15 @@ private:
     void read(PortalSetting setting, Method method, const QDBusMessage &reply);
     void take(PortalSetting setting, const QVariant &answer);
     void update();
+    void tell();
     // One line for each kind of trouble, however many answers show it.
     void logOnce(const QString &kind, const QString &line);
 
     QDBusConnection m_bus;
     PortalAnswers m_answers;
     DesktopPreferences m_preferences;
+    DesktopPreferences m_told; // the last told, or read after the start
+    bool m_tellQueued = false;
     int m_waitingFor = 0;
     QStringList m_logged;
     // The start's wait, while it lasts.

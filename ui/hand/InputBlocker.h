@@ -13,6 +13,9 @@ public:
     virtual ~InputBlocker() = default;
     virtual void block() = 0;
     // Drops what queued up while blocked, then lets input through again.
+    // Requests that are no input (an assistive tool's press of a button,
+    // carried out by the button only while it is enabled) are handled then
+    // as well: call it while the controls that must not act are disabled.
     virtual void discardBlockedAndUnblock() = 0;
 };
 

@@ -104,8 +104,12 @@ void SpinSequence::playHand()
     display.showWinnings(payout);
     display.setWinningsVisible(true);
 
+    // What the player pressed during the hand goes while every button is
+    // still disabled: a screen reader's press, which comes as a call of the
+    // accessibility bus rather than as input, is refused by a disabled
+    // button, and would be carried out by an enabled one.
+    m_with.input.discardBlockedAndUnblock();
     if (payout > 0) {
-        m_with.input.discardBlockedAndUnblock();
         m_payoutSounding = payout;
         m_with.winSound.PlayWave();
         m_payoutSounding.reset();
@@ -115,8 +119,6 @@ void SpinSequence::playHand()
 
     const ControlAvailability &availability = game.availability;
     setButtons(availability.Spin, availability.Bet1, availability.BetMax);
-    if (payout == 0)
-        m_with.input.discardBlockedAndUnblock();
     display.handEnded(payout);
 }
 

@@ -80,6 +80,29 @@ QString translationsFolder()
            QLatin1String("/translations");
 }
 
+namespace {
+
+// The game's English as a catalogue: every text as the code writes it.
+class EnglishTexts final : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void warnWhenNoFontDrawsEnglish(const CatalogueCheck &canShow)
+{
+    const EnglishTexts english;
+    if (canShow && !canShow(english))
+        qCWarning(languageCategory).noquote()
+            << QStringLiteral("no installed font draws the game's English texts either: every text shows as empty "
+                              "squares (install fonts-liberation2 and fonts-dejavu-core)");
+}
+
 PlayerLanguage::PlayerLanguage(const QStringList &languages, const QString &folder, const CatalogueCheck &canShow)
 {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -43,6 +43,11 @@ QString translationsFolder();
 // whatever the languages, none included.
 // A catalogue that `canShow` refuses (its script has no font, say) is passed
 // over as a language the game does not speak, with one warning saying so.
+// Logs a warning when `canShow` refuses the game's own English as well, the
+// texts every language falls back to: with no installed font that draws
+// them, every text of the windows is a row of empty squares.
+void warnWhenNoFontDrawsEnglish(const CatalogueCheck &canShow);
+
 class PlayerLanguage {
 public:
     PlayerLanguage(const QStringList &languages, const QString &folder, const CatalogueCheck &canShow = {});

@@ -12,7 +12,9 @@ namespace reelmark {
 // Blocks input with an application-wide event filter: while blocking, every
 // mouse, key, wheel, touch and shortcut event, and every request to close a
 // window, is swallowed before any window sees it. Block only while no message
-// box needs the player's answer.
+// box needs the player's answer. An assistive tool's press (AT-SPI's Press)
+// is no event but a call of the accessibility bus, which the bus's reads
+// share: it passes, and a disabled button refuses it.
 class QtInputBlocker final : public QObject, public InputBlocker {
 public:
     explicit QtInputBlocker(QObject *parent = nullptr);

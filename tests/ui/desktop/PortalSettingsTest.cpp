@@ -6,13 +6,17 @@
 // answers of other types, and which key decides when several answer.
 
 #include "ui/desktop/PortalSettings.h"
+#include "ui/desktop/DesktopSettingsReader.h"
 
+#include <QDBusMessage>
 #include <QDBusVariant>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace reelmark;
 
 Q_DECLARE_METATYPE(reelmark::PortalSetting)
+Q_DECLARE_METATYPE(reelmark::DesktopPreferences)
 
 namespace {
 
@@ -42,6 +46,7 @@ private slots:
     void thePortalsOwnKeysRule_data();
     void thePortalsOwnKeysRule();
     void knowsTheSettingsByNamespaceAndKey();
+    void aFloodOfChangesIsToldOncePerTurnOfTheEventLoop();
 };
 
 void PortalSettingsTest::readsEachAnswer_data()
@@ -140,6 +145,40 @@ void PortalSettingsTest::knowsTheSettingsByNamespaceAndKey()
              std::nullopt);
     QCOMPARE(portalSettingNamed(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("contrast")),
              std::nullopt);
+}
+
+// A desktop (or anything on the bus) sends thousands of SettingChanged a
+// second, contrast on and off: the window must get at most one look change
+// per turn of the event loop, the latest, or it spends the thread on them.
+// The signals come as the bus hands them over, each a queued call.
+void PortalSettingsTest::aFloodOfChangesIsToldOncePerTurnOfTheEventLoop()
+{
+    DesktopSettingsReader reader(QDBusConnection(QStringLiteral("no bus")), nullptr);
+    QSignalSpy told(&reader, &DesktopSettingsReader::changed);
+    const auto change = [&reader](unsigned contrast) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("contrast")
+               << QVariant::fromValue(QDBusVariant(QVariant::fromValue(contrast)));
+        QMetaObject::invokeMethod(&reader, "onSettingChanged", Qt::QueuedConnection, Q_ARG(QDBusMessage, signal));
+    };
+    // 1,001 changes, the last to high contrast.
+    for (int k = 0; k <= 1000; ++k)
+        change(k % 2 == 0 ? 1U : 0U);
+
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).value<DesktopPreferences>().highContrast, true);
+    QCOMPARE(reader.preferences().highContrast, true);
+
+    change(0);
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(told.at(1).at(0).value<DesktopPreferences>().highContrast, false);
 }
 
 QTEST_GUILESS_MAIN(PortalSettingsTest)

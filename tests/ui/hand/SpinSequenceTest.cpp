@@ -509,10 +509,10 @@ void SpinSequenceTest::handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce()
     compareEntries(tail(log, animationSpan(log).second), {
                                                              "display.winnings 0",
                                                              "display.winningsVisible yes",
+                                                             "input.unblock",
                                                              button("Spin", spin),
                                                              button("Bet1", bet1),
                                                              button("BetMax", betMax),
-                                                             "input.unblock",
                                                          });
     QCOMPARE(countOf(log, "sound.play"), 0u);
     QCOMPARE(table.display.credits, creditsBeforeBetMax - MaxStake);

@@ -16,6 +16,8 @@
 #include "ui/mainwindow/MainWindowLook.h"
 #include "ui/platform/QtEventPump.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
@@ -169,6 +171,8 @@ class WindowHandTest : public QObject {
 private slots:
     void everyPictureIsOnScreenBeforeTheNextPause();
     void clicksAndShortcutsDuringTheAnimationAreDropped();
+    void accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data();
+    void accessiblePressesDuringTheHandAreDroppedAndAfterItWork();
     void buttonsStayDisabledWhileTheWinSoundPlays();
     void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
     void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
@@ -238,6 +242,64 @@ void WindowHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
     QCOMPARE(w.text("lblcount"), QStringLiteral("1"));
     QCOMPARE(w.window.game().state.TotCred, 168);
     QVERIFY(w.enabled("BtnSpin"));
+}
+
+// An assistive tool's Press of a button (AT-SPI's DoAction, as Orca's
+// activate sends it) reaches the game as a call that the accessibility
+// bridge takes from the bus when the window next handles its events, and
+// that asks the button's accessible interface to press it. Made during the
+// animation, it waits for the hand's end; it must not be carried out then,
+// neither as a new hand nor as a stake, while a press after the hand works.
+void pressThroughAccessibility(QPushButton *button)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [button] {
+            QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data()
+{
+    QTest::addColumn<bool>("winning");
+    QTest::addColumn<QString>("pressed");
+    for (const bool winning : {false, true}) {
+        for (const char *button : {"BtnSpin", "BtnBet1"})
+            QTest::addRow("%s hand, %s", winning ? "winning" : "losing", button) << winning << QString(button);
+    }
+}
+
+void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork()
+{
+    QFETCH(bool, winning);
+    QFETCH(QString, pressed);
+    HandWindow w(winning ? allFlags : noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.click("BtnBetMax");
+    w.clock.duringSleep = [&](int pause) {
+        if (pause == 60)
+            pressThroughAccessibility(w.element<QPushButton>(qPrintable(pressed)));
+    };
+    // Nine Flags at a stake of 32 pay 3,200: 168 + 3,200.
+    const int creditsAfterHand = winning ? 3368 : 168;
+
+    w.click("BtnSpin");
+    // A press is carried out as an animated click, a tenth of a second later.
+    QTest::qWait(400);
+
+    QCOMPARE(countOf(w.log, "sound.load"), 1u);
+    QCOMPARE(w.text("lblcount"), QStringLiteral("1"));
+    QCOMPARE(w.text("LblTotCred"), QString::number(creditsAfterHand));
+    QCOMPARE(w.text("lblcrebet"), QStringLiteral("32"));
+    QVERIFY(w.enabled("BtnBet1"));
+
+    w.clock.duringSleep = nullptr;
+    pressThroughAccessibility(w.element<QPushButton>("BtnBet1"));
+    QTRY_COMPARE(w.text("lblcrebet"), QStringLiteral("1"));
+    QCOMPARE(w.text("LblTotCred"), QString::number(creditsAfterHand - 1));
 }
 
 void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()

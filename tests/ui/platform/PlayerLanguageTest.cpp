@@ -18,6 +18,7 @@ private slots:
     void eachTextComesFromTheFirstLanguageThatHasIt();
     void aLanguageTheGameCannotShowGivesWayWithAWarning_data();
     void aLanguageTheGameCannotShowGivesWayWithAWarning();
+    void englishThatNoFontDrawsIsLoggedToo();
 };
 
 namespace {
@@ -127,6 +128,25 @@ void PlayerLanguageTest::aLanguageTheGameCannotShowGivesWayWithAWarning()
     // Asked about each catalogue found, before it is used.
     QCOMPARE(asked.first(), QStringLiteral("de"));
     QCOMPARE(asked.size(), spoken.isEmpty() ? 1 : 2);
+}
+
+// With no usable font at all, English, which every language falls back to,
+// cannot be drawn either: that too is said in the log, once.
+void PlayerLanguageTest::englishThatNoFontDrawsIsLoggedToo()
+{
+    QStringList shown;
+    const auto refuse = [&shown](const QTranslator &catalogue) {
+        shown << catalogue.translate("Probe", "Spin");
+        return false;
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^no installed font draws the game's English texts either: every text "
+                                           "shows as empty squares")));
+    warnWhenNoFontDrawsEnglish(refuse);
+    QCOMPARE(shown, QStringList{QStringLiteral("Spin")});
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("English")));
+    warnWhenNoFontDrawsEnglish([](const QTranslator &) { return true; });
 }
 
 QTEST_GUILESS_MAIN(PlayerLanguageTest)

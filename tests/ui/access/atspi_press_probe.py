@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Reelmark contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the scripted game by AT-SPI's Press alone, as an assistive tool's
+activate does, and presses "Spin" and "Bet 1" while a hand spins.
+
+The game was started with two hands scripted: a grid that pays nothing, then a
+win on the middle row of Bells (payline 1 pays 24 x its line bet: 96 on the 4
+credits of a stake of 32). While a hand spins the game handles no calls of the
+bus, so a Press then is sent without waiting for its answer; the answer comes
+when the hand has ended, and the Press must have changed nothing. A Press
+after the hand works.
+
+Usage: atspi_press_probe.py <application name>   (under X, with the game's AT-SPI bus)
+"""
+import sys
+import time
+
+from gi.repository import Gio, GLib
+import pyatspi
+
+APP_NAME = sys.argv[1]
+# How long after the Press on "Spin" the presses during the hand are made.
+DURING_SPIN = 0.4
+failures = []
+
+
+def check(ok, what):
+    print(("ok:   " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def give_up(what):
+    print("FAIL: " + what, flush=True)
+    sys.exit(1)
+
+
+def pump(seconds, until=None):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until is not None and until():
+            return True
+        time.sleep(0.01)
+    return until is None or until()
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def descendant(root, name, role=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
+
+
+def named(root, prefix):
+    """The label whose name starts with `prefix`: "Spins 1" for "Spins "."""
+    return pyatspi.findDescendant(
+        root, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith(prefix))
+
+
+def a11y_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None)
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None, None)
+
+
+def bus_name_of(bus, pid):
+    """The game's name on the AT-SPI bus, found by its process."""
+    def call(method, arguments, answer):
+        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
+                             arguments, GLib.VariantType(answer), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    for name in call("ListNames", None, "(as)"):
+        if name.startswith(":"):
+            try:
+                if call("GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)), "(u)") == pid:
+                    return name
+            except GLib.Error:
+                continue
+    return None
+
+
+def press_index(button):
+    """The index of the Press among the button's actions. A disabled button lists none, so it is asked
+    while the button is enabled."""
+    action = button.queryAction()
+    return next(i for i in range(action.nActions) if action.getName(i) == "Press")
+
+
+class Press:
+    """AT-SPI's DoAction of a button's Press, sent without waiting for the answer."""
+
+    def __init__(self, bus, game, button, index, what):
+        self.what = what
+        self.sent = time.monotonic()
+        self.answered = None
+        bus.call(game, button.path, "org.a11y.atspi.Action", "DoAction",
+                 GLib.Variant("(i)", (index,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 30000, None,
+                 self.done)
+
+    def done(self, bus, result):
+        # A disabled button lists no actions, so Qt answers a Press on it with an error.
+        try:
+            answer = f"answered {bus.call_finish(result).unpack()[0]}"
+        except GLib.Error as error:
+            answer = f"refused ({error.message})"
+        print(f"the Press on \"{self.what}\" made during the hand was {answer}", flush=True)
+        self.answered = time.monotonic()
+
+
+def press(button):
+    """Press and wait for the answer, as a tool does between hands."""
+    button.queryAction().doAction(press_index(button))
+
+
+def enabled(button):
+    return button.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def hand(what, bus, game, spin, bet1, indexes, window, spins, credits, stake):
+    """Spin by a Press, then Press "Spin" and "Bet 1" while the hand spins; after it, the displays must be
+    those of the one hand."""
+    press(spin)
+    time.sleep(DURING_SPIN)
+    during = [Press(bus, game, spin, indexes[0], "Spin"), Press(bus, game, bet1, indexes[1], "Bet 1")]
+    # Each look at the buttons waits while the game holds its thread.
+    check(pump(25, until=lambda: all(p.answered for p in during) and enabled(spin)),
+          f"{what}: the presses were answered and the hand ended within 25 s")
+    check(all(p.answered - p.sent > 0.5 for p in during if p.answered),
+          f"{what}: the presses were made while the hand held the game (answered after "
+          f"{[round(p.answered - p.sent, 2) for p in during if p.answered]} s)")
+    # A press carried out would start a hand or place a stake a tenth of a second later.
+    pump(1.5)
+    shown = [named(window, "Spins ").name, named(window, "Total credits ").name, named(window, "Credits bet ").name]
+    expected = [f"Spins {spins}", f"Total credits {credits}", f"Credits bet {stake}"]
+    check(shown == expected, f"{what}: one hand, no stake placed after it: {shown} (expected {expected})")
+
+
+def main():
+    app = None
+    for _ in range(200):
+        app = find_app()
+        if app is not None:
+            break
+        time.sleep(0.1)
+    if app is None:
+        give_up(f"the game \"{APP_NAME}\" did not appear on the AT-SPI bus within 20 s")
+    window = descendant(app, "Reelhall", pyatspi.ROLE_FRAME)
+    if window is None:
+        give_up("no frame \"Reelhall\" on the bus")
+    bet1 = descendant(window, "Bet 1", pyatspi.ROLE_PUSH_BUTTON)
+    bet_max = descendant(window, "Bet Max", pyatspi.ROLE_PUSH_BUTTON)
+    spin = descendant(window, "Spin", pyatspi.ROLE_PUSH_BUTTON)
+    if None in (bet1, bet_max, spin):
+        give_up("the three buttons are not on the bus")
+    bus = a11y_bus()
+    game = bus_name_of(bus, app.get_process_id())
+    if game is None:
+        give_up("the game's connection to the AT-SPI bus was not found")
+    # "Bet 1" is enabled at the start and no longer once 32 credits are staked, "Spin" only from then.
+    bet1_index = press_index(bet1)
+
+    press(bet_max)
+    check(pump(5, until=lambda: named(window, "Total credits ").name == "Total credits 168"),
+          "a Press on \"Bet Max\" between hands stakes 32")
+    indexes = (press_index(spin), bet1_index)
+    # 168 credits: the losing hand leaves them; then Spin alone takes the 32 again and the win pays 96.
+    hand("losing hand", bus, game, spin, bet1, indexes, window, 1, 168, 32)
+    hand("winning hand", bus, game, spin, bet1, indexes, window, 2, 232, 32)
+
+    press(bet1)
+    check(pump(5, until=lambda: named(window, "Credits bet ").name == "Credits bet 1"),
+          "a Press on \"Bet 1\" after the hands stakes 1")
+    check(named(window, "Total credits ").name == "Total credits 231", "and takes one credit")
+    if failures:
+        print(f"{len(failures)} checks failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
+
+
+main()
