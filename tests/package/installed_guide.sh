@@ -33,7 +33,7 @@ for catalogue in "$root"/usr/share/games/reelmark/translations/reelmark_*.qm; do
 done
 ((${#languages[@]} > 1)) || fail "no languages in the installed catalogues"
 for language in "${languages[@]}"; do
-  if [[ -d $help/$language ]]; then
+  if [[ -d $help/$language/$app ]]; then
     translated=("$help/$language/$app/"*.page)
     "$yelp_check" validate "${translated[@]}" || fail "the installed $language pages do not validate"
     [[ $(grep -l "xml:lang=\"$language\"" "${translated[@]}" | wc -l) == "${#translated[@]}" ]] ||
