@@ -109,8 +109,9 @@ for case in "C Reelmark Help" "de_DE.UTF-8 Reelmark-Hilfe"; do
   stop_all
 done
 
-# 2. No help browser: the HTML guide in the player's language.
-for case in "C C" "de_DE.UTF-8 de" "pt_BR.UTF-8 C"; do
+# 2. No help browser: the HTML guide in the player's language, and the English
+# one for a language the game does not speak (European Portuguese).
+for case in "C C" "de_DE.UTF-8 de" "pt_BR.UTF-8 pt_BR" "pt_PT.UTF-8 C"; do
   locale=${case%% *} guide=${case#* }
   rm -rf "$work/web"
   desktop web "browser:text/html"
