@@ -122,6 +122,11 @@ mmdebstrap_chroot() {
 # check's mount namespace, they go with it.
 chroot_mount() {
   local root=$1 cache=$2
+  # The chroot's root a mount point of its own, as a system's root is: tools
+  # that give a command mount and PID namespaces of its own (unshare, as the
+  # tests' private sessions do) change the propagation of "/", which fails on
+  # a folder that is no mount point.
+  mount --bind "$root" "$root"
   mount --rbind /dev "$root/dev"
   mount --make-rslave "$root/dev"
   mount --rbind /sys "$root/sys"
