@@ -10,6 +10,7 @@
 # tools/setup.sh test (xvfb, xdotool, imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/rigs/script.sh
 (($#)) || { echo "usage: tools/screenshots.sh <language>..." >&2; exit 2; }
 exe=build/dev/tests/reelmark_scripted
 [[ -x $exe ]] || { echo "no $exe: build the dev preset first" >&2; exit 1; }
@@ -27,7 +28,7 @@ for language in "$@"; do
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale.UTF-8" ALSA_CONFIG_PATH="$work/asound.conf" \
     "$exe" build/dev/share/reelmark/win.wav 666124243 >"$work/game.log" 2>&1 &
   game=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1)
+  window=$(await_window '^Reelhall$') || { echo "screenshots: the game's window did not appear" >&2; exit 1; }
   sleep 0.5
   # Bet Max, then Spin, by their places in the design's window.
   xdotool mousemove --window "$window" 180 355 click 1

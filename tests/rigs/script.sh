@@ -48,6 +48,24 @@ await_end() {
   wait "$pid" || ended_status=$?
 }
 
+# Prints the id of the first visible window whose name matches `$1` (a regular
+# expression, as xdotool takes it) once there is one, waiting up to `$2`
+# seconds (20 by default); returns 1 when none appears. A search that fails is
+# tried again, not believed: xdotool gives up the whole search when a window it
+# walks past (another program's, just closing) vanishes under it ("BadWindow").
+await_window() {
+  local name=$1 seconds=${2:-20} window
+  for _ in $(seq 1 $((seconds * 10))); do
+    window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    if [[ -n $window ]]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # Writes <work>/asound.conf, an ALSA configuration whose default device writes
 # what it plays, raw, to the file `$2` (through the null device's clock).
 # The system's configuration goes on to load the user's and the packages' own

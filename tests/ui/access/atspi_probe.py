@@ -113,6 +113,18 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
+def activate_window(name, seconds=20):
+    """Activates the first visible window whose name matches; a search that
+    fails is tried again: xdotool gives up a search when a window it walks
+    past vanishes under it ("BadWindow")."""
+    deadline = time.monotonic() + seconds
+    while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name, "windowactivate", "--sync"],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline:
+            give_up(f"no window {name} to activate")
+        time.sleep(0.1)
+
+
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -290,8 +302,7 @@ def main():
               for a in pyatspi.findAllDescendants(window, lambda a: a is not None)),
           "the window holds a notification")
 
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Reelhall$",
-                    "windowactivate", "--sync"], check=True, stdout=subprocess.DEVNULL)
+    activate_window("^Reelhall$")
     pump(0.5)
     bet1 = descendant(window, t("Bet 1"), pyatspi.ROLE_PUSH_BUTTON)
     bet_max = descendant(window, t("Bet Max"), pyatspi.ROLE_PUSH_BUTTON)

@@ -71,8 +71,7 @@ start_game() {
   QT_LOGGING_RULES="reelmark.desktop.debug=true" DBUS_SESSION_BUS_ADDRESS=${bus_address-$address} \
     ALSA_CONFIG_PATH="$work/asound.conf" "$exe" "$@" >"$log" 2>&1 &
   game=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1)
-  [[ -n "$window" ]] || fail "$case: the window \"Reelhall\" did not appear"
+  window=$(await_window '^Reelhall$') || fail "$case: the window \"Reelhall\" did not appear"
   xdotool windowfocus --sync "$window" || true
   sleep 0.5
 }

@@ -33,8 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1)
-[[ -n "$window" ]] || fail "the window \"Reelhall\" did not appear"
+window=$(await_window '^Reelhall$') || fail "the window \"Reelhall\" did not appear"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 

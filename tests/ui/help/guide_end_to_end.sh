@@ -82,7 +82,7 @@ start_game() {
   fi
   env "${env[@]}" LANG="$locale" LANGUAGE= LC_ALL= "$game" --mute >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1) ||
+  window=$(await_window '^Reelhall$') ||
     fail "the game's window did not appear"
   xdotool windowfocus --sync "$window"
 }

@@ -45,7 +45,7 @@ play() {
   local game=$!
   end_at_exit "$game"
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1) ||
+  window=$(await_window '^Reelhall$') ||
     fail "$name: the window did not appear: $(cat "$folder/game.log")"
   xdotool windowfocus --sync "$window"
   "$python" "$probe" "$(basename "$exe")" | tee "$folder/probe.log" ||

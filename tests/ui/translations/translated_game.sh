@@ -25,7 +25,7 @@ env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" ALSA_CONFIG_PATH="$work/
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Reelhall$' | head -n 1) ||
+window=$(await_window '^Reelhall$') ||
   fail "the game's window did not appear: $(cat "$work/game.log")"
 xdotool windowfocus --sync "$window"
 sleep 0.5
