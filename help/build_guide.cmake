@@ -73,7 +73,9 @@ function(publish folder language)
   endforeach()
   file(MAKE_DIRECTORY ${HTML}/${language})
   file(GLOB all ${folder}/*.page)
-  run_or_fail("yelp-build html (${language})" ${YELP_BUILD} html -o ${HTML}/${language}/ ${all})
+  run_or_fail("yelp-build html (${language})" ${YELP_BUILD} html -x ${SOURCE}/../html.xsl -o ${HTML}/${language}/ ${all})
+  # yelp-build copies the highlighter whether a page asks for it or not.
+  file(REMOVE ${HTML}/${language}/highlight.pack.js)
 endfunction()
 
 if(LANGUAGE STREQUAL "C")

@@ -25,6 +25,18 @@ for page in "${english[@]}"; do
   [[ -f $html/C/$name.html ]] || fail "no HTML of the English page $name"
 done
 
+# Every file a web page of language $1 loads (its pictures, style and script)
+# is there, links followed.
+html_whole() {
+  local page file
+  for page in "$html/$1/"*.html; do
+    for file in $(grep -o 'src="[^"]*"' "$page" | sed 's/^src="//; s/"$//' | sort -u); do
+      [[ -f $html/$1/$file ]] || fail "$page shows $file, which is not there"
+    done
+  done
+}
+html_whole C
+
 languages=()
 for catalogue in "$root"/usr/share/games/reelmark/translations/reelmark_*.qm; do
   language=$(basename "$catalogue" .qm)
@@ -39,6 +51,7 @@ for language in "${languages[@]}"; do
     [[ $(grep -l "xml:lang=\"$language\"" "${translated[@]}" | wc -l) == "${#translated[@]}" ]] ||
       fail "a page in $help/$language is not in $language"
     [[ -f $html/$language/index.html ]] || fail "no HTML guide in $language"
+    html_whole "$language"
     echo "$language: ${#translated[@]} of ${#english[@]} pages translated"
   else
     [[ ! -e $html/$language ]] || fail "an HTML guide in $language, with no pages of it"
