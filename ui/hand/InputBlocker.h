@@ -14,8 +14,10 @@ public:
     virtual void block() = 0;
     // Drops what queued up while blocked, then lets input through again.
     // Requests that are no input (an assistive tool's press of a button,
-    // carried out by the button only while it is enabled) are handled then
-    // as well: call it while the controls that must not act are disabled.
+    // carried out by the button only while it is enabled, or of a menu
+    // item) are handled then as well: call it while the controls that must
+    // not act are disabled; a command that stays enabled asks whether the
+    // blocker still blocks.
     virtual void discardBlockedAndUnblock() = 0;
 };
 

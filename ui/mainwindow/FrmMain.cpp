@@ -143,7 +143,15 @@ void FrmMain::buildMenus()
         action->setObjectName(toQString(command.name));
         if (!command.shortcut.empty())
             action->setShortcut(QKeySequence(toQString(command.shortcut)));
-        connect(action, &QAction::triggered, this, command.handler);
+        // An assistive tool's activate of a menu item is a call of the
+        // accessibility bus, not input: the input blocker lets it through,
+        // and the item stays enabled, so one made while the grid moves comes
+        // when the hand hands its thread back. It is dropped there, as a
+        // click on the menu is; in the win sound's wait the blocker is off.
+        connect(action, &QAction::triggered, this, [this, handler = command.handler] {
+            if (!m_inputBlocker.isBlocking())
+                (this->*handler)();
+        });
     }
 }
 

@@ -86,7 +86,8 @@ private:
     // The one nested wait: while the win sound plays, PlayWave turns the
     // event loop, so the menu commands, the close box and the desktop's
     // settings reach the window inside the hand. (Before that the input
-    // blocker holds every click and key back.) Eight flags keep the wait
+    // blocker holds every click and key back, and the menu commands drop an
+    // assistive tool's activate.) Eight flags keep the wait
     // safe, each kept beside the state it guards:
     // - SpinSequence's m_playing (isPlaying()), from the click on "Spin" to
     //   the hand's end: a second hand does not start, New Game leaves the

@@ -14,7 +14,8 @@ namespace reelmark {
 // window, is swallowed before any window sees it. Block only while no message
 // box needs the player's answer. An assistive tool's press (AT-SPI's Press)
 // is no event but a call of the accessibility bus, which the bus's reads
-// share: it passes, and a disabled button refuses it.
+// share: it passes, a disabled button refuses it, and a menu command drops
+// it while isBlocking() says so.
 class QtInputBlocker final : public QObject, public InputBlocker {
 public:
     explicit QtInputBlocker(QObject *parent = nullptr);
@@ -25,6 +26,8 @@ public:
     // input queued during the hand is dropped instead of replayed.
     void discardBlockedAndUnblock() override;
 
+    // From block() until what waited has been handled: a command that reaches
+    // the window inside discardBlockedAndUnblock() was asked for in the hand.
     bool isBlocking() const { return m_blocking; }
 
 protected:

@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the scripted game by AT-SPI's Press alone, as an assistive tool's
-activate does, and presses "Spin" and "Bet 1" while a hand spins.
+activate does, and presses "Spin", "Bet 1" and menu items while a hand spins.
 
-The game was started with two hands scripted: a grid that pays nothing, then a
-win on the middle row of Bells (payline 1 pays 24 x its line bet: 96 on the 4
-credits of a stake of 32). While a hand spins the game handles no calls of the
-bus, so a Press then is sent without waiting for its answer; the answer comes
-when the hand has ended, and the Press must have changed nothing. A Press
-after the hand works.
+The game was started with four hands scripted: a grid that pays nothing, two
+wins on the middle row of Bells (payline 1 pays 24 x its line bet: 96 on the 4
+credits of a stake of 32), and a grid that pays nothing. While a hand spins the
+game handles no calls of the bus, so a Press then is sent without waiting for
+its answer; the answer comes when the hand has ended, and the Press must have
+changed nothing. A Press after the hand works. While the win sound plays the
+game handles the bus, and the menu commands work: File > New Game then starts
+a new game.
 
 Usage: atspi_press_probe.py <application name>   (under X, with the game's AT-SPI bus)
 """
@@ -89,6 +91,12 @@ def bus_name_of(bus, pid):
     return None
 
 
+def on_bus(bus, name):
+    return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                         GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 5000,
+                         None).unpack()[0]
+
+
 def press_index(button):
     """The index of the Press among the button's actions. A disabled button lists none, so it is asked
     while the button is enabled."""
@@ -113,7 +121,7 @@ class Press:
             answer = f"answered {bus.call_finish(result).unpack()[0]}"
         except GLib.Error as error:
             answer = f"refused ({error.message})"
-        print(f"the Press on \"{self.what}\" made during the hand was {answer}", flush=True)
+        print(f"the Press on \"{self.what}\" was {answer}", flush=True)
         self.answered = time.monotonic()
 
 
@@ -126,12 +134,22 @@ def enabled(button):
     return button.getState().contains(pyatspi.STATE_ENABLED)
 
 
-def hand(what, bus, game, spin, bet1, indexes, window, spins, credits, stake):
-    """Spin by a Press, then Press "Spin" and "Bet 1" while the hand spins; after it, the displays must be
-    those of the one hand."""
+def shown(window):
+    return [named(window, "Spins ").name, named(window, "Total credits ").name, named(window, "Credits bet ").name]
+
+
+def about_open(app):
+    return descendant(app, "About REELMARK Version 1.0") is not None
+
+
+def hand(what, bus, game, spin, pressed, window, spins, credits, stake):
+    """Spin by a Press, then Press each of `pressed` (accessible, index of its Press, name) while the hand
+    spins; after it, the displays must be those of the one hand."""
+    if not enabled(spin):
+        give_up(f"{what}: \"Spin\" is disabled, with {shown(window)}")
     press(spin)
     time.sleep(DURING_SPIN)
-    during = [Press(bus, game, spin, indexes[0], "Spin"), Press(bus, game, bet1, indexes[1], "Bet 1")]
+    during = [Press(bus, game, accessible, index, name) for accessible, index, name in pressed]
     # Each look at the buttons waits while the game holds its thread.
     check(pump(25, until=lambda: all(p.answered for p in during) and enabled(spin)),
           f"{what}: the presses were answered and the hand ended within 25 s")
@@ -140,9 +158,11 @@ def hand(what, bus, game, spin, bet1, indexes, window, spins, credits, stake):
           f"{[round(p.answered - p.sent, 2) for p in during if p.answered]} s)")
     # A press carried out would start a hand or place a stake a tenth of a second later.
     pump(1.5)
-    shown = [named(window, "Spins ").name, named(window, "Total credits ").name, named(window, "Credits bet ").name]
+    if not on_bus(bus, game):
+        give_up(f"{what}: the game has ended")
     expected = [f"Spins {spins}", f"Total credits {credits}", f"Credits bet {stake}"]
-    check(shown == expected, f"{what}: one hand, no stake placed after it: {shown} (expected {expected})")
+    now = shown(window)
+    check(now == expected, f"{what}: one hand, no stake placed, no new game after it: {now} (expected {expected})")
 
 
 def main():
@@ -162,25 +182,71 @@ def main():
     spin = descendant(window, "Spin", pyatspi.ROLE_PUSH_BUTTON)
     if None in (bet1, bet_max, spin):
         give_up("the three buttons are not on the bus")
+    # The menu items are on the bus while their menus are closed.
+    new_game = descendant(window, "New Game", pyatspi.ROLE_MENU_ITEM)
+    about = descendant(window, "About Reelmark", pyatspi.ROLE_MENU_ITEM)
+    quit_item = descendant(window, "Quit", pyatspi.ROLE_MENU_ITEM)
+    if None in (new_game, about, quit_item):
+        give_up("the three menu items are not on the bus")
     bus = a11y_bus()
     game = bus_name_of(bus, app.get_process_id())
     if game is None:
         give_up("the game's connection to the AT-SPI bus was not found")
     # "Bet 1" is enabled at the start and no longer once 32 credits are staked, "Spin" only from then.
     bet1_index = press_index(bet1)
+    menu = {"New Game": (new_game, press_index(new_game)), "About Reelmark": (about, press_index(about)),
+            "Quit": (quit_item, press_index(quit_item))}
 
     press(bet_max)
     check(pump(5, until=lambda: named(window, "Total credits ").name == "Total credits 168"),
           "a Press on \"Bet Max\" between hands stakes 32")
-    indexes = (press_index(spin), bet1_index)
+    presses = {"Spin": (spin, press_index(spin)), "Bet 1": (bet1, bet1_index), **menu}
+
+    def during(*names):
+        return [(*presses[name], name) for name in names]
+
     # 168 credits: the losing hand leaves them; then Spin alone takes the 32 again and the win pays 96.
-    hand("losing hand", bus, game, spin, bet1, indexes, window, 1, 168, 32)
-    hand("winning hand", bus, game, spin, bet1, indexes, window, 2, 232, 32)
+    hand("losing hand", bus, game, spin, during("Spin", "Bet 1", "New Game", "About Reelmark"), window, 1, 168, 32)
+    hand("winning hand", bus, game, spin, during("Spin", "Bet 1", "New Game", "About Reelmark"), window, 2, 232, 32)
+    check(not about_open(app), "no About window was opened after the hands")
 
     press(bet1)
     check(pump(5, until=lambda: named(window, "Credits bet ").name == "Credits bet 1"),
           "a Press on \"Bet 1\" after the hands stakes 1")
     check(named(window, "Total credits ").name == "Total credits 231", "and takes one credit")
+    press(new_game)
+    fresh = ["Spins 0", "Total credits 200", "Credits bet 0"]
+    check(pump(5, until=lambda: shown(window) == fresh),
+          f"a Press on \"New Game\" between hands starts a new game: {shown(window)}")
+
+    # A win, and New Game while its sound plays. The win is shown just before the sound starts; from then
+    # until the sound ends the game answers the bus from the sound's wait, its buttons disabled.
+    press(bet_max)
+    check(pump(5, until=lambda: named(window, "Total credits ").name == "Total credits 168"),
+          "a Press on \"Bet Max\" after New Game stakes 32")
+    press(spin)
+    check(pump(25, until=lambda: named(window, "Total credits ").name == "Total credits 264"),
+          "the third hand wins 96")
+    sounding = time.monotonic()
+    press(new_game)
+    answered = time.monotonic() - sounding
+    check(pump(2, until=lambda: shown(window) == fresh),
+          f"a Press on \"New Game\" while the win sound plays starts a new game: {shown(window)}")
+    # New Game leaves the buttons to the hand's end, which comes with the sound's.
+    check(not enabled(bet1) and not enabled(spin),
+          f"the Press was answered while the sound played (after {answered:.2f} s), the buttons still disabled")
+    check(pump(10, until=lambda: enabled(bet1)),
+          f"the hand ends with the sound, {time.monotonic() - sounding:.2f} s after the win was shown")
+    check(not enabled(spin) and shown(window) == fresh,
+          f"and leaves the new game as it was: {shown(window)}, \"Spin\" enabled: {enabled(spin)}")
+
+    # Quit while the grid moves is dropped; Quit after the hand ends the game.
+    press(bet_max)
+    check(pump(5, until=lambda: named(window, "Total credits ").name == "Total credits 168"),
+          "a Press on \"Bet Max\" stakes 32 again")
+    hand("losing hand with Quit", bus, game, spin, during("Quit"), window, 1, 168, 32)
+    Press(bus, game, quit_item, menu["Quit"][1], "Quit")
+    check(pump(5, until=lambda: not on_bus(bus, game)), "a Press on \"Quit\" after the hand ends the game")
     if failures:
         print(f"{len(failures)} checks failed", flush=True)
         sys.exit(1)

@@ -173,6 +173,8 @@ private slots:
     void clicksAndShortcutsDuringTheAnimationAreDropped();
     void accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data();
     void accessiblePressesDuringTheHandAreDroppedAndAfterItWork();
+    void menuCommandsFromAssistiveToolsWaitForNoHand_data();
+    void menuCommandsFromAssistiveToolsWaitForNoHand();
     void buttonsStayDisabledWhileTheWinSoundPlays();
     void winSoundPlaysToItsEndWhileTheWindowHandlesEvents();
     void missingWinSoundIsReportedBeforeTheSpinDisplayChanges();
@@ -250,16 +252,34 @@ void WindowHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
 // that asks the button's accessible interface to press it. Made during the
 // animation, it waits for the hand's end; it must not be carried out then,
 // neither as a new hand nor as a stake, while a press after the hand works.
-void pressThroughAccessibility(QPushButton *button)
+void pressThroughAccessibility(QAccessibleInterface *accessible)
 {
     QMetaObject::invokeMethod(
         qApp,
-        [button] {
-            QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(button);
+        [accessible] {
             QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
             accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         },
         Qt::QueuedConnection);
+}
+
+void pressThroughAccessibility(QPushButton *button)
+{
+    pressThroughAccessibility(QAccessible::queryAccessibleInterface(button));
+}
+
+// A menu command's item as assistive tools reach it: the child of its menu's
+// accessible that stands for the command's action, there while the menu is
+// closed.
+QAccessibleInterface *menuItemOf(const HandWindow &w, const char *command)
+{
+    auto *action = w.element<QAction>(command);
+    QAccessibleInterface *const menu = QAccessible::queryAccessibleInterface(action->parent());
+    for (int i = 0; menu != nullptr && i < menu->childCount(); ++i) {
+        if (menu->child(i)->object() == action)
+            return menu->child(i);
+    }
+    return nullptr;
 }
 
 void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data()
@@ -300,6 +320,80 @@ void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork()
     pressThroughAccessibility(w.element<QPushButton>("BtnBet1"));
     QTRY_COMPARE(w.text("lblcrebet"), QStringLiteral("1"));
     QCOMPARE(w.text("LblTotCred"), QString::number(creditsAfterHand - 1));
+}
+
+void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("moment");
+    for (const char *command : {"MnuGame", "MnuAbout", "MnuQuit"}) {
+        for (const char *moment : {"losing spin", "winning spin", "win sound"})
+            QTest::addRow("%s, %s", command, moment) << QString(command) << QString(moment);
+    }
+}
+
+// An assistive tool's activate of a menu item (AT-SPI's DoAction) made while
+// the grid moves is dropped as a click on the menu is: the hand ends as it
+// would have, and the same activate after it works. While the win sound
+// plays the menus take commands, through assistive tools too.
+void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, moment);
+    const bool duringSound = moment == QLatin1String("win sound");
+    HandWindow w(moment == QLatin1String("losing spin") ? noFlagsNoCherries : allFlags);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QAccessibleInterface *const item = menuItemOf(w, qPrintable(command));
+    QVERIFY(item != nullptr);
+    w.click("BtnBetMax");
+    if (duringSound) {
+        // The sound's wait turns the event loop, which takes the bus's call.
+        w.sound.duringPlay = [item] {
+            pressThroughAccessibility(item);
+            QCoreApplication::processEvents();
+        };
+    } else {
+        w.clock.duringSleep = [item](int pause) {
+            if (pause == 60)
+                pressThroughAccessibility(item);
+        };
+    }
+    const auto carriedOut = [&] {
+        if (command == QLatin1String("MnuGame"))
+            return w.text("lblcount") == QLatin1String("0") && w.text("LblTotCred") == QLatin1String("200") &&
+                   w.text("lblcrebet") == QLatin1String("0");
+        if (command == QLatin1String("MnuAbout"))
+            return w.window.aboutWindow() != nullptr && w.window.aboutWindow()->isVisible();
+        return !w.window.isVisible();
+    };
+    const auto seen = [&] {
+        return QStringLiteral("spins %1, credits %2, stake %3, About window %4, main window %5")
+            .arg(w.text("lblcount"), w.text("LblTotCred"), w.text("lblcrebet"),
+                 w.window.aboutWindow() != nullptr ? QStringLiteral("open") : QStringLiteral("none"),
+                 w.window.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    };
+
+    w.click("BtnSpin");
+    QTest::qWait(200);
+
+    QCOMPARE(countOf(w.log, "sound.load"), 1u);
+    if (duringSound) {
+        QVERIFY2(carriedOut(), qPrintable(seen()));
+        return;
+    }
+    QVERIFY2(!carriedOut(), qPrintable(seen()));
+    // Nine Flags at a stake of 32 pay 3,200: 168 + 3,200.
+    const bool won = moment == QLatin1String("winning spin");
+    QCOMPARE(w.text("lblcount"), QStringLiteral("1"));
+    QCOMPARE(w.text("LblTotCred"), won ? QStringLiteral("3368") : QStringLiteral("168"));
+    QCOMPARE(w.text("lblcrebet"), QStringLiteral("32"));
+    QVERIFY(w.window.aboutWindow() == nullptr);
+    QVERIFY(w.window.isVisible());
+    QVERIFY(w.enabled("BtnSpin"));
+
+    w.clock.duringSleep = nullptr;
+    pressThroughAccessibility(item);
+    QTRY_VERIFY2(carriedOut(), qPrintable(seen()));
 }
 
 void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
