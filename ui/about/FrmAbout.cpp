@@ -10,11 +10,14 @@
 #include "ui/elements/FixedPalette.h"
 #include "ui/elements/HighContrast.h"
 #include "ui/elements/QtColour.h"
+#include "ui/platform/QtInputBlocker.h"
 
 #include <QHideEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <utility>
 
 namespace reelmark {
 
@@ -27,9 +30,10 @@ constexpr auto AboutHighContrast = std::to_array<HighContrastLabel<AboutWindowEl
 });
 } // namespace
 
-FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
+FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow, const QtInputBlocker &hand)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_mainWindow(mainWindow)
+    , m_hand(hand)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,7 +52,16 @@ FrmAbout::FrmAbout(const Artwork &artwork, QWidget *mainWindow)
     m_return = built[handle::ReturnButton];
     // The button is the only element that takes the focus, so it holds it while the window is active.
     setFocusProxy(m_return);
-    connect(m_return, &QPushButton::clicked, this, &FrmAbout::gotoMainWindow);
+    // An assistive tool's press of the button is a call of the accessibility
+    // bus, not input, and the button stays enabled through a hand: one made
+    // while the grid moves reaches it as the hand hands its thread back, and
+    // the button clicks a moment later, when nothing blocks any more. Its press
+    // comes at once, still inside the hand: the click it starts is dropped.
+    connect(m_return, &QPushButton::pressed, this, [this] { m_pressedInHand = m_hand.isBlocking(); });
+    connect(m_return, &QPushButton::clicked, this, [this] {
+        if (!std::exchange(m_pressedInHand, false))
+            gotoMainWindow();
+    });
 
     move(AboutWindowPlace.x, AboutWindowPlace.y);
     m_contrast = std::make_unique<ContrastSwitch>(this, AboutWindowInHighContrast, built, AboutHighContrast);

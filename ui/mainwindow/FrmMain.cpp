@@ -252,7 +252,7 @@ void FrmMain::showAbout()
     // One About window at most: a hidden one is shown again where it was left;
     // after its close box a new one opens at its first place.
     if (!m_about) {
-        m_about = new FrmAbout(m_artwork, this);
+        m_about = new FrmAbout(m_artwork, this, m_inputBlocker);
         m_look->follow(m_about);
         connect(m_about, &FrmAbout::left, this, &FrmMain::returnFromAbout);
     }

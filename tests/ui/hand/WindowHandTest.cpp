@@ -173,6 +173,7 @@ private slots:
     void clicksAndShortcutsDuringTheAnimationAreDropped();
     void accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data();
     void accessiblePressesDuringTheHandAreDroppedAndAfterItWork();
+    void anAccessiblePressOfTheAboutWindowsButtonDuringTheHandIsDropped();
     void menuCommandsFromAssistiveToolsWaitForNoHand_data();
     void menuCommandsFromAssistiveToolsWaitForNoHand();
     void buttonsStayDisabledWhileTheWinSoundPlays();
@@ -320,6 +321,36 @@ void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork()
     pressThroughAccessibility(w.element<QPushButton>("BtnBet1"));
     QTRY_COMPARE(w.text("lblcrebet"), QStringLiteral("1"));
     QCOMPARE(w.text("LblTotCred"), QString::number(creditsAfterHand - 1));
+}
+
+// The About window stays open beside the main window, and its one button is
+// enabled through a hand: a Press of it made while the grid moves must not
+// hide the window when the hand ends; one after the hand does.
+void WindowHandTest::anAccessiblePressOfTheAboutWindowsButtonDuringTheHandIsDropped()
+{
+    HandWindow w(noFlagsNoCherries);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.element<QAction>("MnuAbout")->trigger();
+    QWidget *const about = w.window.aboutWindow();
+    QVERIFY(about != nullptr && about->isVisible());
+    auto *const gotoMain = about->findChild<QPushButton *>(QStringLiteral("btnReturn"));
+    QVERIFY(gotoMain != nullptr);
+    w.click("BtnBetMax");
+    w.clock.duringSleep = [gotoMain](int pause) {
+        if (pause == 60)
+            pressThroughAccessibility(gotoMain);
+    };
+
+    w.click("BtnSpin");
+    // A press is carried out as an animated click, a tenth of a second later.
+    QTest::qWait(400);
+
+    QCOMPARE(w.text("lblcount"), QStringLiteral("1"));
+    QVERIFY2(about->isVisible(), "the About window was hidden by a press made during the hand");
+
+    w.clock.duringSleep = nullptr;
+    pressThroughAccessibility(gotoMain);
+    QTRY_VERIFY(!about->isVisible());
 }
 
 void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand_data()
