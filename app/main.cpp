@@ -9,7 +9,7 @@
 #include "sound/SoundStreamNames.h"
 #include "sound/WavePlayer.h"
 #include "sound/WinSoundPath.h"
-#include "ui/desktop/DesktopSettingsReader.h"
+#include "ui/portal/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
 #include "ui/help/GioUriLauncher.h"
 #include "ui/help/GuideFolder.h"

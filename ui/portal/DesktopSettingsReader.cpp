@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/DesktopSettingsReader.h"
+#include "ui/portal/DesktopSettingsReader.h"
 
 #include <QDBusError>
 #include <QDBusMessage>

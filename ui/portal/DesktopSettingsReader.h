@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/desktop/DesktopPreferences.h"
-#include "ui/desktop/PortalSettings.h"
+#include "ui/portal/DesktopPreferences.h"
+#include "ui/portal/PortalSettings.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

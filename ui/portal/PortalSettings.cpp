@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/PortalSettings.h"
+#include "ui/portal/PortalSettings.h"
 
 #include <QDBusVariant>
 #include <QMetaType>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/desktop/DesktopPreferences.h"
+#include "ui/portal/DesktopPreferences.h"
 
 #include <QString>
 #include <QVariant>

@@ -5,8 +5,8 @@
 // ReadOne, Read (wrapped twice on older portals) and SettingChanged hand out,
 // answers of other types, and which key decides when several answer.
 
-#include "ui/desktop/PortalSettings.h"
-#include "ui/desktop/DesktopSettingsReader.h"
+#include "ui/portal/PortalSettings.h"
+#include "ui/portal/DesktopSettingsReader.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>
