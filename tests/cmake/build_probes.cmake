@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds each probe of tests/layers in the build folder: a "may" probe must
+# Builds each probe of tests/cmake in the build folder: a "may" probe must
 # compile, a "may_not" probe must fail because its header is not found.
 # Run: cmake -DBUILD=<build folder> -DPROBES=<kind|target|header,...> -P build_probes.cmake
 

@@ -3,7 +3,7 @@
 
 # The data folder as seen from the game's folder, the build tree's two
 # folders, and the menu entry's Exec, for the layouts a packager may choose.
-# Run: cmake -P tests/package/install_layouts.cmake
+# Run: cmake -P tests/cmake/install_layouts.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ReelmarkLayout.cmake)
 
 function(expect what actual expected)

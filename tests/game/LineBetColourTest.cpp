@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Game.h"
 #include "game/LineBetColour.h"
-#include "tests/support/StakeSpread.h"
+#include "game/Game.h"
+#include "tests/kit/fixtures/StakeSpread.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "game/PayRules.h"
 #include "game/Game.h"
-#include "tests/support/StakeSpread.h"
+#include "tests/kit/fixtures/StakeSpread.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #
 # Usage: guide_build.sh <help/ of the sources> <docs/> <work folder> <yelp-check> <yelp-build> <itstool> <msgfmt> <msgcmp>
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 help=$1 docs=$2 work=$3
 tools=(-DYELP_CHECK="$4" -DYELP_BUILD="$5" -DITSTOOL="$6" -DMSGFMT="$7" -DMSGCMP="$8")
 fresh_folder "$work"

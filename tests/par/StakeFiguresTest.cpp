@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "par/GridGroups.h"
 #include "par/StakeFigures.h"
+#include "par/GridGroups.h"
 
 #include "game/DrawSymbol.h"
 #include "game/Game.h"

@@ -4,11 +4,11 @@
 // The win sound through a real sound server: ALSA's "default" device routed,
 // as on a Debian desktop, through the pipewire-alsa plugin to a private
 // PipeWire with a null sink, whose monitor is recorded.
-#include "tests/rigs/AlsaPlayerRig.h"
-#include "tests/rigs/AlsaRouting.h"
-#include "tests/rigs/MachineStallWatch.h"
-#include "tests/rigs/PrivatePipeWire.h"
-#include "tests/sound/PlayAndStop.h"
+#include "tests/kit/fixtures/PlayAndStop.h"
+#include "tests/kit/rigs/AlsaPlayerRig.h"
+#include "tests/kit/rigs/AlsaRouting.h"
+#include "tests/kit/rigs/MachineStallWatch.h"
+#include "tests/kit/rigs/PrivatePipeWire.h"
 
 #include "sound/SoundStreamNames.h"
 #include "sound/WavePlayer.h"

@@ -2,20 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The win sound on a file system whose reads never return, as on a network
-// mount whose server has gone: a FUSE file served by tests/rigs'
-// stalling_fuse_file, which each test starts and ends. Mounting needs root
+// mount whose server has gone: a FUSE file served by tests/kit/rigs'
+// StallingFuseFile, which each test starts and ends. Mounting needs root
 // and a usable /dev/fuse; everything is mounted in a mount namespace of this
 // process's own, so nothing outlives it however it ends. Without them the
 // tests are skipped and say why.
 
-#include "tests/rigs/FeltBound.h"
-#include "tests/sound/TempDirectory.h"
-#include "tests/sound/WaveFixtures.h"
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeWaveOutDevice.h"
-#include "tests/support/RecordingDiagnosticLog.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeWaveOutDevice.h"
+#include "tests/kit/fakes/RecordingDiagnosticLog.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
+#include "tests/kit/fixtures/TempDirectory.h"
+#include "tests/kit/fixtures/WaveFixtures.h"
+#include "tests/kit/rigs/FeltBound.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

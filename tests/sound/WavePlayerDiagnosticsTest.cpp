@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/sound/TempDirectory.h"
-#include "tests/sound/WaveFixtures.h"
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeWaveOutDevice.h"
-#include "tests/support/RecordingDiagnosticLog.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeWaveOutDevice.h"
+#include "tests/kit/fakes/RecordingDiagnosticLog.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
+#include "tests/kit/fixtures/TempDirectory.h"
+#include "tests/kit/fixtures/WaveFixtures.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

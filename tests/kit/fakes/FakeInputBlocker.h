@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tests/support/CallLog.h"
+#include "tests/kit/fakes/CallLog.h"
 
 #include "ui/hand/InputBlocker.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/RecordingRiffFiles.h"
+#include "tests/kit/fakes/RecordingRiffFiles.h"
 
 namespace reelmark {
 

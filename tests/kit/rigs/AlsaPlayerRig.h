@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "tests/support/CallLog.h"
-#include "tests/support/RecordingDiagnosticLog.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
-#include "tests/support/WatchedDevice.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/RecordingDiagnosticLog.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
+#include "tests/kit/fakes/WatchedDevice.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/rigs/AlsaRouting.h"
-#include "tests/rigs/TextFile.h"
+#include "tests/kit/rigs/AlsaRouting.h"
+#include "tests/kit/rigs/TextFile.h"
 
 #include <alsa/asoundlib.h>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tests/rigs/MachineStallWatch.h"
+#include "tests/kit/rigs/MachineStallWatch.h"
 
 #include <chrono>
 #include <cstdlib>

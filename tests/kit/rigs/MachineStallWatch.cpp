@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/rigs/MachineStallWatch.h"
+#include "tests/kit/rigs/MachineStallWatch.h"
 
 #include <pthread.h>
 #include <sched.h>

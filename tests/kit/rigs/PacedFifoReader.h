@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tests/sound/RiffBytes.h"
+#include "tests/kit/fixtures/RiffBytes.h"
 
 #include <atomic>
 #include <chrono>

@@ -5,9 +5,9 @@
 // as the program's default device, writes into the FIFO this makes, and it
 // reads the FIFO at the sound's byte rate, so each sound lasts as long as on
 // a card. It reads until SIGTERM or SIGINT.
-// Usage: paced_fifo_sink <fifo> <bytes per second>
+// Usage: PacedFifoSink <fifo> <bytes per second>
 
-#include "tests/rigs/PacedFifoReader.h"
+#include "tests/kit/rigs/PacedFifoReader.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,7 +19,7 @@
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: paced_fifo_sink <fifo> <bytes per second>\n");
+        std::fprintf(stderr, "usage: PacedFifoSink <fifo> <bytes per second>\n");
         return 2;
     }
     // Blocked before the reader's thread starts, which keeps the mask: the
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         int signal = 0;
         sigwait(&stop, &signal);
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "paced_fifo_sink: %s\n", error.what());
+        std::fprintf(stderr, "PacedFifoSink: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -4,8 +4,8 @@
 // Plays one WAVE file on ALSA's default device as the game plays its chime,
 // in a process of its own: a later run, for the tests of what a sound server
 // keeps between runs. Exits 1 when a box would have been shown.
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"

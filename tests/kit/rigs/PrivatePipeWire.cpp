@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/rigs/PrivatePipeWire.h"
-#include "tests/rigs/TextFile.h"
+#include "tests/kit/rigs/PrivatePipeWire.h"
+#include "tests/kit/rigs/TextFile.h"
 
 #include <chrono>
 #include <cstdio>

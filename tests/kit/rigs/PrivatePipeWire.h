@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "tests/sound/RiffBytes.h"
-#include "tests/sound/TempDirectory.h"
+#include "tests/kit/fixtures/RiffBytes.h"
+#include "tests/kit/fixtures/TempDirectory.h"
 
 #include <cstdint>
 #include <filesystem>

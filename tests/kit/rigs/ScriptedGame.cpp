@@ -7,13 +7,13 @@
 // hand's final grid: nine symbol numbers (1 Flag ... 6 Bell) for cells 1 to
 // 9. The hands take them in turn, starting again after the last. It speaks
 // the player's language from the build tree's catalogues. Usage:
-//   reelmark_scripted <win.wav> <grid> [<grid> ...]
+//   ScriptedGame <win.wav> <grid> [<grid> ...]
 
 #include "game/Grid.h"
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"
-#include "tests/support/FakeRandom.h"
+#include "tests/kit/fakes/FakeRandom.h"
 #include "ui/hand/HandClock.h"
 #include "ui/hand/SpinTiming.h"
 #include "ui/mainwindow/FrmMain.h"
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     const reelmark::PlayerLanguage language(reelmark::playerLanguages(), QStringLiteral(REELMARK_TRANSLATIONS_DIR));
     const auto grids = gridsOf(argc, argv);
     if (argc < 3 || grids.empty()) {
-        std::fprintf(stderr, "usage: reelmark_scripted <win.wav> <grid> [<grid> ...]\n");
+        std::fprintf(stderr, "usage: ScriptedGame <win.wav> <grid> [<grid> ...]\n");
         return 2;
     }
 

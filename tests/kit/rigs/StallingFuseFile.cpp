@@ -7,7 +7,7 @@
 // gone: it waits until the rig is ended (the kernel then fails it). Reads pass straight through (direct I/O), so the
 // kernel asks for exactly what the reader asked for, with no read-ahead. It serves in the foreground until SIGTERM, and
 // dies with its parent.
-//   stalling_fuse_file <source file> <stall offset> <mount point>
+//   StallingFuseFile <source file> <stall offset> <mount point>
 
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
@@ -87,7 +87,7 @@ int readFile(const char *, char *buffer, size_t size, off_t offset, fuse_file_in
 int main(int argc, char *argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: stalling_fuse_file <source file> <stall offset> <mount point>\n");
+        std::fprintf(stderr, "usage: StallingFuseFile <source file> <stall offset> <mount point>\n");
         return 2;
     }
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeWaveOutDevice.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeWaveOutDevice.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

@@ -11,9 +11,9 @@
 // leaks. The device maps formats as the ALSA layer does and aborts on any
 // read outside the samples the player holds; the sanitizers catch every
 // other bad access.
-#include "tests/support/FormatMappingDevice.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
+#include "tests/kit/fakes/FormatMappingDevice.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
 
 #include "sound/RiffFileReader.h"
 #include "sound/WavePlayer.h"

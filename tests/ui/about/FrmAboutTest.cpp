@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/MainWindowFixture.h"
 #include "ui/about/FrmAbout.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +45,7 @@ struct AboutFixture : MainWindowFixture {
 
 } // namespace
 
-class AboutWindowTest : public QObject {
+class FrmAboutTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,7 +59,7 @@ private slots:
     void theMainWindowWorksWhileItIsOpenAndNeverChangesIt();
 };
 
-void AboutWindowTest::theWindowIsAFixedWhiteDialogAtItsPlace()
+void FrmAboutTest::theWindowIsAFixedWhiteDialogAtItsPlace()
 {
     AboutFixture f;
     QWidget *about = f.openAbout();
@@ -83,7 +83,7 @@ void AboutWindowTest::theWindowIsAFixedWhiteDialogAtItsPlace()
     QVERIFY(f.window.isEnabled());
 }
 
-void AboutWindowTest::everyElementIsNamedForAssistiveToolsAndOnlyTheButtonTakesFocus()
+void FrmAboutTest::everyElementIsNamedForAssistiveToolsAndOnlyTheButtonTakesFocus()
 {
     AboutFixture f;
     QWidget *about = f.openAbout();
@@ -96,7 +96,7 @@ void AboutWindowTest::everyElementIsNamedForAssistiveToolsAndOnlyTheButtonTakesF
     }
 }
 
-void AboutWindowTest::picturesAreTransparentAroundTheFlagAndBell()
+void FrmAboutTest::picturesAreTransparentAroundTheFlagAndBell()
 {
     AboutFixture f;
     QWidget *about = f.openAbout();
@@ -111,7 +111,7 @@ void AboutWindowTest::picturesAreTransparentAroundTheFlagAndBell()
     QVERIFY(at(48, 40) != QColor(Qt::white));
 }
 
-void AboutWindowTest::choosingAboutAgainShowsTheSameWindow()
+void FrmAboutTest::choosingAboutAgainShowsTheSameWindow()
 {
     AboutFixture f;
     QWidget *first = f.openAbout();
@@ -121,7 +121,7 @@ void AboutWindowTest::choosingAboutAgainShowsTheSameWindow()
     QVERIFY(first->isVisible());
 }
 
-void AboutWindowTest::gotoReelmarkHidesItAndActivatesTheMainWindow()
+void FrmAboutTest::gotoReelmarkHidesItAndActivatesTheMainWindow()
 {
     AboutFixture f;
     QWidget *about = f.openAbout();
@@ -139,7 +139,7 @@ void AboutWindowTest::gotoReelmarkHidesItAndActivatesTheMainWindow()
     QCOMPARE(AboutFixture::aboutWindows().size(), 1);
 }
 
-void AboutWindowTest::theCloseBoxClosesItAndTheNextOneOpensAtItsPlace()
+void FrmAboutTest::theCloseBoxClosesItAndTheNextOneOpensAtItsPlace()
 {
     AboutFixture f;
     QPointer<QWidget> about = f.openAbout();
@@ -155,7 +155,7 @@ void AboutWindowTest::theCloseBoxClosesItAndTheNextOneOpensAtItsPlace()
     QCOMPARE(AboutFixture::aboutWindows().size(), 1);
 }
 
-void AboutWindowTest::theButtonHoldsTheFocusAndNeitherEnterNorEscapeActs()
+void FrmAboutTest::theButtonHoldsTheFocusAndNeitherEnterNorEscapeActs()
 {
     AboutFixture f;
     QWidget *about = f.openAbout();
@@ -177,7 +177,7 @@ void AboutWindowTest::theButtonHoldsTheFocusAndNeitherEnterNorEscapeActs()
     QTRY_COMPARE(QApplication::focusWidget(), button);
 }
 
-void AboutWindowTest::theMainWindowWorksWhileItIsOpenAndNeverChangesIt()
+void FrmAboutTest::theMainWindowWorksWhileItIsOpenAndNeverChangesIt()
 {
     AboutFixture f;
     QWidget *about = f.openAbout();
@@ -194,5 +194,5 @@ void AboutWindowTest::theMainWindowWorksWhileItIsOpenAndNeverChangesIt()
     QCOMPARE(about->grab().toImage(), before);
 }
 
-QTEST_MAIN(AboutWindowTest)
-#include "AboutWindowTest.moc"
+QTEST_MAIN(FrmAboutTest)
+#include "FrmAboutTest.moc"

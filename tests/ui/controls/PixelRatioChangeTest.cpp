@@ -5,8 +5,8 @@
 // ratios: its pictures are drawn again at the new ratio, and look as they do
 // in a window that opened on that screen.
 
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/PictureBox.h"
 
@@ -56,7 +56,7 @@ QImage clientAsDrawn(FrmMain &window)
 
 } // namespace
 
-class ScreenRatioChangeTest : public QObject {
+class PixelRatioChangeTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,13 +65,13 @@ private slots:
     void theWindowLooksAsOneOpenedOnThatScreen();
 };
 
-void ScreenRatioChangeTest::initTestCase()
+void PixelRatioChangeTest::initTestCase()
 {
     QVERIFY(screenOfRatio(1) != nullptr);
     QCOMPARE(QGuiApplication::primaryScreen(), screenOfRatio(2));
 }
 
-void ScreenRatioChangeTest::picturesAreDrawnAgainAtTheNewRatio()
+void PixelRatioChangeTest::picturesAreDrawnAgainAtTheNewRatio()
 {
     MainWindowFixture f;
     moveTo(f.window, screenOfRatio(1));
@@ -105,7 +105,7 @@ void ScreenRatioChangeTest::picturesAreDrawnAgainAtTheNewRatio()
     }
 }
 
-void ScreenRatioChangeTest::theWindowLooksAsOneOpenedOnThatScreen()
+void PixelRatioChangeTest::theWindowLooksAsOneOpenedOnThatScreen()
 {
     // From the screen it was built on to the other one and back.
     MainWindowFixture moved;
@@ -140,8 +140,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     qputenv("QT_SCREEN_SCALE_FACTORS", ScaleFactors);
     QApplication app(argc, argv);
-    ScreenRatioChangeTest test;
+    PixelRatioChangeTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "ScreenRatioChangeTest.moc"
+#include "PixelRatioChangeTest.moc"

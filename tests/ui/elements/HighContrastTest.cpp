@@ -6,7 +6,7 @@
 // the design's look back to the pixel when it is switched off, and a change
 // asked for during a hand waiting for the hand's end. Runs at scale 1 and 2.
 
-#include "tests/ui/WindowWithFakes.h"
+#include "tests/kit/fixtures/WindowWithFakes.h"
 
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/mainwindow/MainWindowLook.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/RecordingDiagnosticLog.h"
-#include "tests/support/ui/RecordingUriLauncher.h"
+#include "tests/kit/fakes/RecordingDiagnosticLog.h"
+#include "tests/kit/fakes/RecordingUriLauncher.h"
 
 #include "ui/help/GuideOpener.h"
 

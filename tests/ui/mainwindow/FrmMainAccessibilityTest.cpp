@@ -6,11 +6,11 @@
 // names, one notice per hand, bet and New Game, how many events a hand sends,
 // and where the focus is after a hand, a bet and the About window.
 
-#include "tests/ui/FrmMainTestPeer.h"
-#include "tests/ui/NoticesSaid.h"
-#include "tests/ui/WindowWithFakes.h"
+#include "tests/kit/fixtures/FrmMainTestPeer.h"
+#include "tests/kit/fixtures/NoticesSaid.h"
+#include "tests/kit/fixtures/WindowWithFakes.h"
 
-#include "tests/support/FakeRandom.h"
+#include "tests/kit/fakes/FakeRandom.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -102,7 +102,7 @@ QAccessible::Role roleOf(QObject *object)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class FrmMainAccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,7 +123,7 @@ private slots:
     void leavingTheAboutWindowGivesTheFocusBackToTheMainWindow();
 };
 
-void AccessibilityTest::picturesAreImagesNamedForTheirSymbol_data()
+void FrmMainAccessibilityTest::picturesAreImagesNamedForTheirSymbol_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("name");
@@ -143,7 +143,7 @@ void AccessibilityTest::picturesAreImagesNamedForTheirSymbol_data()
                               << "Reelmark logo";
 }
 
-void AccessibilityTest::picturesAreImagesNamedForTheirSymbol()
+void FrmMainAccessibilityTest::picturesAreImagesNamedForTheirSymbol()
 {
     QFETCH(QString, element);
     QFETCH(QString, name);
@@ -163,7 +163,7 @@ void AccessibilityTest::picturesAreImagesNamedForTheirSymbol()
     }
 }
 
-void AccessibilityTest::displaysIndicatorsAndCellsCarryTheirValueInTheirName()
+void FrmMainAccessibilityTest::displaysIndicatorsAndCellsCarryTheirValueInTheirName()
 {
     Fixture f;
     const auto names = [&](std::initializer_list<const char *> elements) {
@@ -198,7 +198,7 @@ void AccessibilityTest::displaysIndicatorsAndCellsCarryTheirValueInTheirName()
     QCOMPARE(f.element("LblTotCred")->accessibleDescription(), QString());
 }
 
-void AccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
+void FrmMainAccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
 {
     Fixture f;
     NoticesSaid notices(f.notice(), f.element<QLabel>("LblTotCred"));
@@ -225,7 +225,7 @@ void AccessibilityTest::eachHandEndsWithOneNoticeOfItsResultAfterItsWinSound()
 #endif
 }
 
-void AccessibilityTest::stakesAndNewGameAreNoticed()
+void FrmMainAccessibilityTest::stakesAndNewGameAreNoticed()
 {
     Fixture f;
     NoticesSaid notices(f.notice(), f.element<QLabel>("LblTotCred"));
@@ -235,7 +235,7 @@ void AccessibilityTest::stakesAndNewGameAreNoticed()
     QCOMPARE(notices.said, QStringList({"Stake 1. Credits 199.", "Stake 2. Credits 198.", "New game. Credits 200."}));
 }
 
-void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid_data()
+void FrmMainAccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid_data()
 {
     // Menu commands chosen while the win sound plays, and once the hand has
     // ended; then every notice said from the click on "Spin" on, in order.
@@ -262,7 +262,7 @@ void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid_data()
         << QStringList({"MnuGame", "MnuQuit"}) << QStringList() << QStringList({wonThenNewGame});
 }
 
-void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid()
+void FrmMainAccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid()
 {
     QFETCH(QStringList, duringTheSound);
     QFETCH(QStringList, afterTheHand);
@@ -286,7 +286,7 @@ void AccessibilityTest::noticesAroundAWinningHandAreEachTrueWhenSaid()
                  qPrintable(notice.said[i] + QStringLiteral(" while the credits showed ") + notice.creditsShown[i]));
 }
 
-void AccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()
+void FrmMainAccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()
 {
     Fixture f;
     f.press("BtnBetMax");
@@ -319,7 +319,7 @@ void AccessibilityTest::namesChangeWhenACellComesToRestNotFrameByFrame()
     QCOMPARE(seen[9], QStringList({"Total credits 232"}));
 }
 
-void AccessibilityTest::theFocusStaysOnSpinThroughAHandWithoutMoving()
+void FrmMainAccessibilityTest::theFocusStaysOnSpinThroughAHandWithoutMoving()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -340,7 +340,7 @@ void AccessibilityTest::theFocusStaysOnSpinThroughAHandWithoutMoving()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void AccessibilityTest::theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled()
+void FrmMainAccessibilityTest::theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabled()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -354,7 +354,7 @@ void AccessibilityTest::theFocusGoesToTheFirstEnabledButtonWhenItsOwnStaysDisabl
     QCOMPARE(QApplication::focusWidget(), f.button("BtnBet1"));
 }
 
-void AccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1_data()
+void FrmMainAccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1_data()
 {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<int>("creditsAfter");
@@ -368,7 +368,7 @@ void AccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet
 
 // With both "Spin" and "Bet 1" enabled only the order of the two decides:
 // "Spin" first.
-void AccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1()
+void FrmMainAccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet1()
 {
     QFETCH(QString, pressed);
     QFETCH(int, creditsAfter);
@@ -395,7 +395,7 @@ void AccessibilityTest::aFocusedBetMaxThatIsDisabledGivesTheFocusToSpinBeforeBet
     QCOMPARE(QApplication::focusWidget(), f.button("BtnSpin"));
 }
 
-void AccessibilityTest::aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButton()
+void FrmMainAccessibilityTest::aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButton()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -416,14 +416,14 @@ void AccessibilityTest::aDisabledButtonThatKeptTheFocusLooksLikeAnyDisabledButto
     QCOMPARE(enabledFocused.pixelColor(3, enabledFocused.height() / 2), QColor(Qt::black));
 }
 
-void AccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow_data()
+void FrmMainAccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow_data()
 {
     QTest::addColumn<bool>("byCloseBox");
     QTest::newRow("Goto Reelmark") << false;
     QTest::newRow("close box") << true;
 }
 
-void AccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow()
+void FrmMainAccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow()
 {
     QFETCH(bool, byCloseBox);
     Fixture f;
@@ -441,5 +441,5 @@ void AccessibilityTest::leavingTheAboutWindowGivesTheFocusBackToTheMainWindow()
     QTRY_COMPARE(QApplication::focusWidget(), f.button("BtnBetMax"));
 }
 
-QTEST_MAIN(AccessibilityTest)
-#include "AccessibilityTest.moc"
+QTEST_MAIN(FrmMainAccessibilityTest)
+#include "FrmMainAccessibilityTest.moc"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/LineBetColour.h"
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ struct ShownFixture : MainWindowFixture {
 
 using Colours = QList<QColor>;
 
-class BettingTest : public QObject {
+class FrmMainBettingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +56,7 @@ private slots:
     void disabledButtonsTakeNoClicks();
 };
 
-void BettingTest::betMaxFromAFreshGameStakesThirtyTwo()
+void FrmMainBettingTest::betMaxFromAFreshGameStakesThirtyTwo()
 {
     ShownFixture f;
     f.click("BtnBetMax");
@@ -72,7 +72,7 @@ void BettingTest::betMaxFromAFreshGameStakesThirtyTwo()
     QVERIFY(f.messages.messages.empty());
 }
 
-void BettingTest::bet1ThirtyTwoTimesBuildsTheFullStake_data()
+void FrmMainBettingTest::bet1ThirtyTwoTimesBuildsTheFullStake_data()
 {
     // Indicator colours after that many presses: the stake dealt one credit at a time to lines 1..8.
     QTest::addColumn<int>("presses");
@@ -88,7 +88,7 @@ void BettingTest::bet1ThirtyTwoTimesBuildsTheFullStake_data()
     QTest::newRow("32") << 32 << Colours{Pink, Pink, Pink, Pink, Pink, Pink, Pink, Pink};
 }
 
-void BettingTest::bet1ThirtyTwoTimesBuildsTheFullStake()
+void FrmMainBettingTest::bet1ThirtyTwoTimesBuildsTheFullStake()
 {
     QFETCH(int, presses);
     QFETCH(Colours, colours);
@@ -112,7 +112,7 @@ void BettingTest::bet1ThirtyTwoTimesBuildsTheFullStake()
     }
 }
 
-void BettingTest::indicatorsTellAssistiveToolsTheirLineBet_data()
+void FrmMainBettingTest::indicatorsTellAssistiveToolsTheirLineBet_data()
 {
     // The stake is dealt one credit at a time to lines 1..8 and round again.
     QTest::addColumn<int>("presses");
@@ -126,7 +126,7 @@ void BettingTest::indicatorsTellAssistiveToolsTheirLineBet_data()
     QTest::newRow("32 credits, then New Game") << 32 << true << times(8, "no stake");
 }
 
-void BettingTest::indicatorsTellAssistiveToolsTheirLineBet()
+void FrmMainBettingTest::indicatorsTellAssistiveToolsTheirLineBet()
 {
     QFETCH(int, presses);
     QFETCH(bool, newGameAfter);
@@ -143,7 +143,7 @@ void BettingTest::indicatorsTellAssistiveToolsTheirLineBet()
     QCOMPARE(shown, stakes);
 }
 
-void BettingTest::bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter()
+void FrmMainBettingTest::bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter()
 {
     ShownFixture f;
     // A hand has just left the player one credit: only "Bet 1" is available.
@@ -173,7 +173,7 @@ void BettingTest::bet1WithNoCreditsShowsOutOfMoneyAndChangesNoCounter()
     QCOMPARE(f.text("lblcrebet"), QStringLiteral("1"));
 }
 
-void BettingTest::disabledButtonsTakeNoClicks()
+void FrmMainBettingTest::disabledButtonsTakeNoClicks()
 {
     ShownFixture f;
     f.click("BtnBetMax");
@@ -184,5 +184,5 @@ void BettingTest::disabledButtonsTakeNoClicks()
     QCOMPARE(f.text("lblcrebet"), QStringLiteral("32"));
 }
 
-QTEST_MAIN(BettingTest)
-#include "BettingTest.moc"
+QTEST_MAIN(FrmMainBettingTest)
+#include "FrmMainBettingTest.moc"

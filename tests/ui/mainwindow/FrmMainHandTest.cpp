@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/WindowWithFakes.h"
+#include "tests/kit/fixtures/WindowWithFakes.h"
 
 #include "game/PayRules.h"
 #include "sound/RiffFileReader.h"
 #include "sound/SilentWinSound.h"
 #include "sound/WavePlayer.h"
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWaveOutDevice.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ui/FakeClock.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeClock.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWaveOutDevice.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/mainwindow/MainWindowLook.h"
 #include "ui/platform/QtEventPump.h"
@@ -165,7 +165,7 @@ std::vector<std::uint8_t> samplesOf(const std::string &path)
 
 } // namespace
 
-class WindowHandTest : public QObject {
+class FrmMainHandTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -187,7 +187,7 @@ private slots:
     void withReducedMotionTheScreenShowsEachSpinningCellBlankUntilItRests();
 };
 
-void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
+void FrmMainHandTest::everyPictureIsOnScreenBeforeTheNextPause()
 {
     HandWindow w(noFlagsNoCherries);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -215,7 +215,7 @@ void WindowHandTest::everyPictureIsOnScreenBeforeTheNextPause()
     QCOMPARE(w.text("lblwinhand"), QStringLiteral("0"));
 }
 
-void WindowHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
+void FrmMainHandTest::clicksAndShortcutsDuringTheAnimationAreDropped()
 {
     HandWindow w(noFlagsNoCherries);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -283,7 +283,7 @@ QAccessibleInterface *menuItemOf(const HandWindow &w, const char *command)
     return nullptr;
 }
 
-void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data()
+void FrmMainHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data()
 {
     QTest::addColumn<bool>("winning");
     QTest::addColumn<QString>("pressed");
@@ -293,7 +293,7 @@ void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork_data
     }
 }
 
-void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork()
+void FrmMainHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork()
 {
     QFETCH(bool, winning);
     QFETCH(QString, pressed);
@@ -326,7 +326,7 @@ void WindowHandTest::accessiblePressesDuringTheHandAreDroppedAndAfterItWork()
 // The About window stays open beside the main window, and its one button is
 // enabled through a hand: a Press of it made while the grid moves must not
 // hide the window when the hand ends; one after the hand does.
-void WindowHandTest::anAccessiblePressOfTheAboutWindowsButtonDuringTheHandIsDropped()
+void FrmMainHandTest::anAccessiblePressOfTheAboutWindowsButtonDuringTheHandIsDropped()
 {
     HandWindow w(noFlagsNoCherries);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -353,7 +353,7 @@ void WindowHandTest::anAccessiblePressOfTheAboutWindowsButtonDuringTheHandIsDrop
     QTRY_VERIFY(!about->isVisible());
 }
 
-void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand_data()
+void FrmMainHandTest::menuCommandsFromAssistiveToolsWaitForNoHand_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("moment");
@@ -367,7 +367,7 @@ void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand_data()
 // the grid moves is dropped as a click on the menu is: the hand ends as it
 // would have, and the same activate after it works. While the win sound
 // plays the menus take commands, through assistive tools too.
-void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand()
+void FrmMainHandTest::menuCommandsFromAssistiveToolsWaitForNoHand()
 {
     QFETCH(QString, command);
     QFETCH(QString, moment);
@@ -427,7 +427,7 @@ void WindowHandTest::menuCommandsFromAssistiveToolsWaitForNoHand()
     QTRY_VERIFY2(carriedOut(), qPrintable(seen()));
 }
 
-void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
+void FrmMainHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
 {
     HandWindow w(allFlags);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -450,7 +450,7 @@ void WindowHandTest::buttonsStayDisabledWhileTheWinSoundPlays()
     QVERIFY(w.enabled("BtnSpin"));
 }
 
-void WindowHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
+void FrmMainHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
 {
     SoundWindow w(REELMARK_WIN_SOUND_FILE);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -475,7 +475,7 @@ void WindowHandTest::winSoundPlaysToItsEndWhileTheWindowHandlesEvents()
     QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
-void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
+void FrmMainHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
 {
     SoundWindow w("/nonexistent/reelmark/win.wav");
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -495,7 +495,7 @@ void WindowHandTest::missingWinSoundIsReportedBeforeTheSpinDisplayChanges()
     QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
-void WindowHandTest::mutedWinningHandOpensNoDeviceReportsNothingAndEndsAtItsPayout()
+void FrmMainHandTest::mutedWinningHandOpensNoDeviceReportsNothingAndEndsAtItsPayout()
 {
     // A device that fails every step and a file that is not there: a muted
     // game touching either would show a box.
@@ -515,7 +515,7 @@ void WindowHandTest::mutedWinningHandOpensNoDeviceReportsNothingAndEndsAtItsPayo
     QVERIFY(w.button("BtnSpin")->isEnabled());
 }
 
-void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd_data()
+void FrmMainHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd_data()
 {
     QTest::addColumn<bool>("spinActivatedFirst");
     QTest::newRow("New Game alone") << false;
@@ -524,7 +524,7 @@ void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd_data(
     QTest::newRow("after a Spin activation that returns at once") << true;
 }
 
-void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
+void FrmMainHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
 {
     QFETCH(bool, spinActivatedFirst);
     SoundWindow w(REELMARK_WIN_SOUND_FILE);
@@ -554,7 +554,7 @@ void WindowHandTest::newGameDuringTheWinSoundLeavesTheButtonsToTheHandsEnd()
     QVERIFY(!w.window.findChild<QLabel *>(QStringLiteral("lblwinhand"))->isVisible());
 }
 
-void WindowHandTest::aboutDuringTheWinSoundOpensTheAboutWindow()
+void FrmMainHandTest::aboutDuringTheWinSoundOpensTheAboutWindow()
 {
     SoundWindow w(REELMARK_WIN_SOUND_FILE);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -574,7 +574,7 @@ void WindowHandTest::aboutDuringTheWinSoundOpensTheAboutWindow()
     QCOMPARE(w.window.game().state.TotCred, 3368);
 }
 
-void WindowHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
+void FrmMainHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
 {
     SoundWindow w(REELMARK_WIN_SOUND_FILE);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -594,7 +594,7 @@ void WindowHandTest::quitDuringTheWinSoundStopsTheSoundAndEndsTheHandThere()
 // grid: a cell that has not yet come to rest (cell k rests after phase k's 15
 // pauses) shows the last hand's symbol until the first frame's pictures, and
 // then the empty cell of a fresh game.
-void WindowHandTest::withReducedMotionTheScreenShowsEachSpinningCellBlankUntilItRests()
+void FrmMainHandTest::withReducedMotionTheScreenShowsEachSpinningCellBlankUntilItRests()
 {
     HandWindow w(noFlagsNoCherries);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -640,5 +640,5 @@ void WindowHandTest::withReducedMotionTheScreenShowsEachSpinningCellBlankUntilIt
 
 } // namespace reelmark::test
 
-QTEST_MAIN(reelmark::test::WindowHandTest)
-#include "WindowHandTest.moc"
+QTEST_MAIN(reelmark::test::FrmMainHandTest)
+#include "FrmMainHandTest.moc"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/HandsWithoutAnimation.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/HandsWithoutAnimation.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 
@@ -123,7 +123,7 @@ void expectFreshGameOnScreen(const ShownFixture &f)
 using Preparation = std::function<void(ShownFixture &)>;
 Q_DECLARE_METATYPE(Preparation)
 
-class MenuCommandsTest : public QObject {
+class FrmMainMenuCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -137,7 +137,7 @@ private slots:
     void shortcutsActOnlyWhileTheMainWindowIsActive();
 };
 
-void MenuCommandsTest::newGameResetsTheGameAndItsDisplaysInOrder_data()
+void FrmMainMenuCommandsTest::newGameResetsTheGameAndItsDisplaysInOrder_data()
 {
     QTest::addColumn<Preparation>("prepare");
     QTest::addColumn<bool>("winningsShown");
@@ -154,7 +154,7 @@ void MenuCommandsTest::newGameResetsTheGameAndItsDisplaysInOrder_data()
     }) << false;
 }
 
-void MenuCommandsTest::newGameResetsTheGameAndItsDisplaysInOrder()
+void FrmMainMenuCommandsTest::newGameResetsTheGameAndItsDisplaysInOrder()
 {
     QFETCH(Preparation, prepare);
     QFETCH(bool, winningsShown);
@@ -171,7 +171,7 @@ void MenuCommandsTest::newGameResetsTheGameAndItsDisplaysInOrder()
     expectFreshGameOnScreen(f);
 }
 
-void MenuCommandsTest::newGameFromStartShowsTheSpinCountAndGreysIndicatorsFiveToEight()
+void FrmMainMenuCommandsTest::newGameFromStartShowsTheSpinCountAndGreysIndicatorsFiveToEight()
 {
     ShownFixture f;
     QCOMPARE(f.text("lblcount"), QString());
@@ -183,7 +183,7 @@ void MenuCommandsTest::newGameFromStartShowsTheSpinCountAndGreysIndicatorsFiveTo
     QCOMPARE(f.text("LblTotCred"), QStringLiteral("200"));
 }
 
-void MenuCommandsTest::newGameKeepsTheCellsAndTheLineBets()
+void FrmMainMenuCommandsTest::newGameKeepsTheCellsAndTheLineBets()
 {
     ShownFixture f;
     playHands(f, 2);
@@ -201,7 +201,7 @@ void MenuCommandsTest::newGameKeepsTheCellsAndTheLineBets()
         QCOMPARE(f.element<PictureBox>(CellNames[i])->picture().cacheKey(), cells[static_cast<qsizetype>(i)]);
 }
 
-void MenuCommandsTest::quitEndsTheEventLoopWithStatusZero_data()
+void FrmMainMenuCommandsTest::quitEndsTheEventLoopWithStatusZero_data()
 {
     QTest::addColumn<Preparation>("prepare");
     QTest::addColumn<bool>("byShortcut");
@@ -224,7 +224,7 @@ void MenuCommandsTest::quitEndsTheEventLoopWithStatusZero_data()
     QTest::newRow("About window open, Ctrl+Q") << aboutOpen << true;
 }
 
-void MenuCommandsTest::quitEndsTheEventLoopWithStatusZero()
+void FrmMainMenuCommandsTest::quitEndsTheEventLoopWithStatusZero()
 {
     QFETCH(Preparation, prepare);
     QFETCH(bool, byShortcut);
@@ -246,7 +246,7 @@ void MenuCommandsTest::quitEndsTheEventLoopWithStatusZero()
     QVERIFY(about.isNull() || !about->isVisible());
 }
 
-void MenuCommandsTest::theMainWindowsCloseBoxQuits()
+void FrmMainMenuCommandsTest::theMainWindowsCloseBoxQuits()
 {
     ShownFixture f;
     QTimer::singleShot(0, &f.window, [&f] { f.window.close(); });
@@ -255,7 +255,7 @@ void MenuCommandsTest::theMainWindowsCloseBoxQuits()
     QVERIFY(FrmMainTestPeer::quitRequested(f.window));
 }
 
-void MenuCommandsTest::shortcutsActOnlyWhileTheMainWindowIsActive()
+void FrmMainMenuCommandsTest::shortcutsActOnlyWhileTheMainWindowIsActive()
 {
     ShownFixture f;
     f.click("BtnBet1");
@@ -275,5 +275,5 @@ void MenuCommandsTest::shortcutsActOnlyWhileTheMainWindowIsActive()
     QVERIFY(f.window.isVisible());
 }
 
-QTEST_MAIN(MenuCommandsTest)
-#include "MenuCommandsTest.moc"
+QTEST_MAIN(FrmMainMenuCommandsTest)
+#include "FrmMainMenuCommandsTest.moc"

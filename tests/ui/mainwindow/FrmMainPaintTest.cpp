@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/mainwindow/MainWindowLayout.h"
 
@@ -57,7 +57,7 @@ struct ShownFixture : MainWindowFixture {
 using DisplayStep = std::function<void(GameDisplay &)>;
 Q_DECLARE_METATYPE(DisplayStep)
 
-class MainWindowPaintTest : public QObject {
+class FrmMainPaintTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
     void aDarkDesktopThemeLeavesThePayTableReadable();
 };
 
-void MainWindowPaintTest::backgroundIsBlueAndTheGridBackdropBlackBetweenCells()
+void FrmMainPaintTest::backgroundIsBlueAndTheGridBackdropBlackBetweenCells()
 {
     ShownFixture f;
     const ClientShot shot(f.client());
@@ -87,7 +87,7 @@ void MainWindowPaintTest::backgroundIsBlueAndTheGridBackdropBlackBetweenCells()
         QCOMPARE(shot.at(p.x(), p.y()), Cyan);
 }
 
-void MainWindowPaintTest::tracksShowInTheGapsAndNeverOverACell()
+void FrmMainPaintTest::tracksShowInTheGapsAndNeverOverACell()
 {
     ShownFixture f;
     const ClientShot shot(f.client());
@@ -112,7 +112,7 @@ void MainWindowPaintTest::tracksShowInTheGapsAndNeverOverACell()
     }
 }
 
-void MainWindowPaintTest::cellsAreEmptyAndWhiteAtStart()
+void FrmMainPaintTest::cellsAreEmptyAndWhiteAtStart()
 {
     ShownFixture f;
     const ClientShot shot(f.client());
@@ -128,7 +128,7 @@ void MainWindowPaintTest::cellsAreEmptyAndWhiteAtStart()
     }
 }
 
-void MainWindowPaintTest::indicatorsStartGreyForLinesOneToFourAndWhiteForFiveToEight()
+void FrmMainPaintTest::indicatorsStartGreyForLinesOneToFourAndWhiteForFiveToEight()
 {
     ShownFixture f;
     const ClientShot shot(f.client());
@@ -140,7 +140,7 @@ void MainWindowPaintTest::indicatorsStartGreyForLinesOneToFourAndWhiteForFiveToE
     }
 }
 
-void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns_data()
+void FrmMainPaintTest::eachDisplayOperationIsPaintedBeforeItReturns_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<DisplayStep>("step");
@@ -154,7 +154,7 @@ void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns_data()
     QTest::newRow("button") << "BtnSpin" << DisplayStep([](GameDisplay &d) { d.setButton(GameButton::Spin, true); });
 }
 
-void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns()
+void FrmMainPaintTest::eachDisplayOperationIsPaintedBeforeItReturns()
 {
     QFETCH(QString, widget);
     QFETCH(DisplayStep, step);
@@ -168,7 +168,7 @@ void MainWindowPaintTest::eachDisplayOperationIsPaintedBeforeItReturns()
     QVERIFY(counter.count >= 1);
 }
 
-void MainWindowPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
+void FrmMainPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
 {
     ShownFixture f;
     for (const SymbolId symbol : AllSymbols) {
@@ -192,7 +192,7 @@ void MainWindowPaintTest::aCellShowsTheSourceBoxPictureWithoutCopyingIt()
     QCOMPARE(boxOf("Img6").y(), 112);
 }
 
-void MainWindowPaintTest::payTableCopiesShareTheirSourcePicture()
+void FrmMainPaintTest::payTableCopiesShareTheirSourcePicture()
 {
     MainWindowFixture f;
     // Each pay-table picture and the source box of its symbol, row by row.
@@ -207,7 +207,7 @@ void MainWindowPaintTest::payTableCopiesShareTheirSourcePicture()
                  f.element<PictureBox>(source)->picture().cacheKey());
 }
 
-void MainWindowPaintTest::artworkIsDrawnAtTheScreensPixelRatio()
+void FrmMainPaintTest::artworkIsDrawnAtTheScreensPixelRatio()
 {
     MainWindowFixture f;
     const qreal ratio = f.window.devicePixelRatioF();
@@ -219,7 +219,7 @@ void MainWindowPaintTest::artworkIsDrawnAtTheScreensPixelRatio()
     }
 }
 
-void MainWindowPaintTest::aDarkDesktopThemeLeavesThePayTableReadable()
+void FrmMainPaintTest::aDarkDesktopThemeLeavesThePayTableReadable()
 {
     const QPalette original = QApplication::palette();
     QPalette dark(QColor(0x20, 0x20, 0x20));
@@ -247,5 +247,5 @@ void MainWindowPaintTest::aDarkDesktopThemeLeavesThePayTableReadable()
     QApplication::setPalette(original);
 }
 
-QTEST_MAIN(MainWindowPaintTest)
-#include "MainWindowPaintTest.moc"
+QTEST_MAIN(FrmMainPaintTest)
+#include "FrmMainPaintTest.moc"

@@ -14,12 +14,12 @@
 # With a language, the game alone runs in it (Orca keeps its own words) and
 # what it says is expected in that language.
 #
-# Usage: accessibility_end_to_end.sh <reelmark_scripted> <win.wav> <atspi_probe.py> <paced_fifo_sink> <work folder>
+# Usage: accessibility_end_to_end.sh <ScriptedGame> <win.wav> <atspi_probe.py> <PacedFifoSink> <work folder>
 #          [en|de]
 # Run it in a session of its own (X server, session bus, home, processes), e.g.
-#   tests/rigs/virtual_display.sh accessibility_end_to_end.sh ...
+#   tests/kit/rigs/virtual_display.sh accessibility_end_to_end.sh ...
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 wave=$2
@@ -55,8 +55,8 @@ for program in "$launcher" "$registry" "$python" "$(command -v xdotool || echo x
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/kit/rigs/virtual_display.sh"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/kit/rigs/virtual_display.sh"
 
 # The win sound: the chime six times over, 3.6 s. The byte rate its FIFO is read at.
 rate=$("$python" - "$wave" "$work/win.wav" <<'EOF'

@@ -10,11 +10,11 @@
 # The win sound goes to a FIFO read at its byte rate, so it lasts as on a
 # card. Everything it starts is ended however the test ends.
 #
-# Usage: press_during_hand.sh <reelmark_scripted> <win.wav> <atspi_press_probe.py> <paced_fifo_sink> <work folder>
+# Usage: press_during_hand.sh <ScriptedGame> <win.wav> <atspi_press_probe.py> <PacedFifoSink> <work folder>
 # Run it in a session of its own, with an X server and a session bus:
-#   tests/rigs/virtual_display.sh press_during_hand.sh ...
+#   tests/kit/rigs/virtual_display.sh press_during_hand.sh ...
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 wave=$2
@@ -29,8 +29,8 @@ for program in "$launcher" "$python" "$(command -v dbus-send || echo dbus-send)"
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/kit/rigs/virtual_display.sh"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/kit/rigs/virtual_display.sh"
 
 # The win sound: the chime six times over, 3.6 s, time to act while it
 # plays. The byte rate its FIFO is read at.

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
-#include "tests/support/ui/FakeClock.h"
-#include "tests/support/ui/RecordingDisplay.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeClock.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fakes/RecordingDisplay.h"
 
 #include "game/Game.h"
 #include "ui/hand/SpinSequence.h"
@@ -90,7 +90,7 @@ Q_DECLARE_METATYPE(reelmark::test::InputWay)
 
 namespace reelmark::test {
 
-class HandInputTest : public QObject {
+class QtInputBlockerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -102,7 +102,7 @@ private slots:
     void windowAnswersWhileTheWinSoundPlays();
 };
 
-void HandInputTest::inputWhileBlockedNeverReachesTheWindow_data()
+void QtInputBlockerTest::inputWhileBlockedNeverReachesTheWindow_data()
 {
     QTest::addColumn<InputWay>("way");
     QTest::addColumn<bool>("blocked");
@@ -119,7 +119,7 @@ void HandInputTest::inputWhileBlockedNeverReachesTheWindow_data()
     }
 }
 
-void HandInputTest::inputWhileBlockedNeverReachesTheWindow()
+void QtInputBlockerTest::inputWhileBlockedNeverReachesTheWindow()
 {
     QFETCH(InputWay, way);
     QFETCH(bool, blocked);
@@ -140,7 +140,7 @@ void HandInputTest::inputWhileBlockedNeverReachesTheWindow()
     QVERIFY(!blocker.isBlocking());
 }
 
-void HandInputTest::unblockingDoesNotReplayWhatQueuedUp()
+void QtInputBlockerTest::unblockingDoesNotReplayWhatQueuedUp()
 {
     GameLikeWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -160,7 +160,7 @@ void HandInputTest::unblockingDoesNotReplayWhatQueuedUp()
     QCOMPARE(clicks.count(), 1);
 }
 
-void HandInputTest::eventPumpHandlesWhatIsPending()
+void QtInputBlockerTest::eventPumpHandlesWhatIsPending()
 {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
@@ -185,7 +185,7 @@ struct WinningHandRig {
 // A hand with the real input blocker: the player clicks "Spin" and presses
 // Ctrl+N in the middle of the animation. Nothing of it may take effect, then
 // or after the hand.
-void HandInputTest::clicksAndShortcutsDuringTheAnimationStartNothingAfterIt()
+void QtInputBlockerTest::clicksAndShortcutsDuringTheAnimationStartNothingAfterIt()
 {
     GameLikeWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -218,7 +218,7 @@ void HandInputTest::clicksAndShortcutsDuringTheAnimationStartNothingAfterIt()
 
 // Once the win sound plays the blocker has let go: the pump hands the
 // player's menu command to the window while the hand waits.
-void HandInputTest::windowAnswersWhileTheWinSoundPlays()
+void QtInputBlockerTest::windowAnswersWhileTheWinSoundPlays()
 {
     GameLikeWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -246,5 +246,5 @@ void HandInputTest::windowAnswersWhileTheWinSoundPlays()
 
 } // namespace reelmark::test
 
-QTEST_MAIN(reelmark::test::HandInputTest)
-#include "HandInputTest.moc"
+QTEST_MAIN(reelmark::test::QtInputBlockerTest)
+#include "QtInputBlockerTest.moc"

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Reelmark contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a session of its own, whose D-Bus session bus has a fake
-# settings portal (tests/rigs/fake_settings_portal.py): the window takes the
+# settings portal (tests/kit/fakes/fake_settings_portal.py): the window takes the
 # high-contrast look when the portal says so (Debian 13's portal and Debian
 # 12's), keeps the design's when it says not, is missing,
 # slow or answers with another type, follows a change between hands, and
@@ -10,10 +10,10 @@
 # reads the window's pixels: the client area's background (the design's blue,
 # or black) and the indicators' fill and pips.
 #
-# Usage: desktop_look_end_to_end.sh <reelmark executable> <fake portal> <work folder>
-# Run it in a session of its own, e.g. tests/rigs/virtual_display.sh.
+# Usage: portal_look_end_to_end.sh <reelmark executable> <fake portal> <work folder>
+# Run it in a session of its own, e.g. tests/kit/rigs/virtual_display.sh.
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 portal=$2
@@ -25,10 +25,10 @@ Black='#000000'
 White='#FFFFFF'
 Grey='#C0C0C0'
 
-# The session's own bus (tests/rigs/private_session.sh), which starts nothing
+# The session's own bus (tests/kit/rigs/private_session.sh), which starts nothing
 # on demand: no portal answers on it but the fake.
 address=${DBUS_SESSION_BUS_ADDRESS:-}
-[[ -n "$address" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
+[[ -n "$address" ]] || fail "no session bus: run under tests/kit/rigs/virtual_display.sh"
 portal_pid=
 game=
 cleanup() {

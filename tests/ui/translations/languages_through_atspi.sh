@@ -10,12 +10,12 @@
 # so that the winning hand opens a message box. What each run read stays in
 # the work folder as <language>.json.
 #
-# Usage: languages_through_atspi.sh <reelmark_scripted> <atspi_language_probe.py> <work folder> <language>...
+# Usage: languages_through_atspi.sh <ScriptedGame> <atspi_language_probe.py> <work folder> <language>...
 #   (a language as its catalogue is named: de, pt_BR)
 # Run it in a session of its own (X server, session bus, home), e.g.
-#   tests/rigs/virtual_display.sh languages_through_atspi.sh ...
+#   tests/kit/rigs/virtual_display.sh languages_through_atspi.sh ...
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 probe=$2
@@ -29,8 +29,8 @@ for program in "$launcher" "$python" "$(command -v dbus-send || echo dbus-send)"
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/kit/rigs/virtual_display.sh"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/kit/rigs/virtual_display.sh"
 printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
 
 export GSETTINGS_BACKEND=memory
