@@ -61,18 +61,6 @@ TEST(DrawSymbol, neverMakesASeventhSymbolFromAFaultySource)
     }
 }
 
-TEST(ClockSeededRandom, staysInsideZeroToOneAndRepeatsForTheSameSeed)
-{
-    ClockSeededRandom first(42);
-    ClockSeededRandom second(42);
-    for (int i = 0; i < 100000; ++i) {
-        const double value = first.next();
-        ASSERT_GE(value, 0.0);
-        ASSERT_LT(value, 1.0);
-        ASSERT_EQ(value, second.next());
-    }
-}
-
 TEST(DrawSymbol, givesEachSymbolAboutOneTimeInSixInEveryCell)
 {
     // Nine draws a spin, cell by cell as a hand takes them; a fair generator

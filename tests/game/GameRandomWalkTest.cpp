@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Game under long random runs of the player's operations: every invariant of
+// the counters holds between any two, and the credits add up.
+
 #include "game/Game.h"
 #include "game/HeadlessSpin.h"
 #include "game/PayRules.h"

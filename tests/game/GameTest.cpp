@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/kit/fakes/FakeRandom.h"
+// Game's operations: the stake and the controls in every situation, betting,
+// spinning, New Game, the counters' limits, and BetShow's spread of a stake.
+
+#include "tests/kit/fixtures/StakeSpread.h"
 
 #include "game/Game.h"
-#include "game/HeadlessSpin.h"
-#include "game/PayRules.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -255,50 +257,58 @@ TEST(Counters, aFullMeterStaysFullInsteadOfWrapping)
     EXPECT_EQ(exact.state.TotCred, 32703);
 }
 
-TEST(HeadlessSpin, drawsNineSymbolsAndPaysThemThroughTheRules)
+TEST(BetShow, everyStakeIsDealtOneCreditAtATimeFromPaylineOne)
 {
-    Game game;
-    game.PlaceBetMax();
-    CallLog log;
-    FixedRandom random(0.0, log); // every symbol a Flag
-    const SpinResult result = HeadlessSpin(game, random);
-    EXPECT_EQ(countOf(log, "random.draw"), 9u);
-    for (const SymbolId cell : result.Cells)
-        EXPECT_EQ(cell, SymbolId::Flag);
-    EXPECT_EQ(result.Payout, 3200);
-    EXPECT_EQ(game.state.TotCred, 168 + 3200);
+    for (std::int16_t stake = 1; stake <= MaxStake; ++stake) {
+        SCOPED_TRACE(stake);
+        const LineBets bets = spreadOf(stake);
+        EXPECT_EQ(std::accumulate(bets.begin(), bets.end(), 0), stake);
+        for (std::size_t k = 0; k + 1 < bets.size(); ++k) {
+            EXPECT_GE(bets[k], bets[k + 1]) << "lower paylines hold the larger shares";
+            EXPECT_LE(bets[k] - bets.back(), 1) << "shares differ by at most one";
+        }
+        // Dealing the credits one by one gives the same spread.
+        LineBets dealt{};
+        for (int credit = 0; credit < stake; ++credit)
+            ++dealt[static_cast<std::size_t>(credit % PaylineCount)];
+        EXPECT_EQ(bets, dealt);
+    }
 }
 
-TEST(WholeGame, canBePlayedWithoutAWindow)
+TEST(BetShow, matchesTheKnownRows)
 {
-    ClockSeededRandom random(99);
-    Game game;
+    const std::vector<std::pair<std::int16_t, LineBets>> rows = {
+        {1, {1, 0, 0, 0, 0, 0, 0, 0}},  {2, {1, 1, 0, 0, 0, 0, 0, 0}},  {7, {1, 1, 1, 1, 1, 1, 1, 0}},
+        {8, {1, 1, 1, 1, 1, 1, 1, 1}},  {9, {2, 1, 1, 1, 1, 1, 1, 1}},  {16, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {17, {3, 2, 2, 2, 2, 2, 2, 2}}, {24, {3, 3, 3, 3, 3, 3, 3, 3}}, {28, {4, 4, 4, 4, 3, 3, 3, 3}},
+        {31, {4, 4, 4, 4, 4, 4, 4, 3}}, {32, {4, 4, 4, 4, 4, 4, 4, 4}},
+    };
+    for (const auto &[stake, expected] : rows)
+        EXPECT_EQ(spreadOf(stake), expected) << "stake " << stake;
+}
 
-    game.PlaceBetMax();
-    SpinResult result = HeadlessSpin(game, random);
-    EXPECT_EQ(result.Payout, EvaluatePayout(result.Cells, LineBets{4, 4, 4, 4, 4, 4, 4, 4}));
-    EXPECT_EQ(game.state.TotCred, 168 + result.Payout);
-    ASSERT_TRUE(game.availability.Spin);
+TEST(BetShow, aStakeOutsideOneToThirtyTwoChangesNothing)
+{
+    for (const std::int16_t stake : {std::int16_t{0}, std::int16_t{33}, std::int16_t{-1}}) {
+        Game game;
+        game.state.Line1Bet = 3;
+        game.state.Line8Bet = 2;
+        game.state.CreBet = stake;
+        const Game before = game;
+        runBetShow(game);
+        EXPECT_EQ(game.state, before.state) << "stake " << stake;
+        EXPECT_EQ(game.availability, before.availability) << "stake " << stake;
+    }
+}
 
-    // The same stake again by "Spin" alone.
-    const std::int16_t before = game.state.TotCred;
-    result = HeadlessSpin(game, random);
-    EXPECT_EQ(game.state.TotCred, before - 32 + result.Payout);
-    EXPECT_EQ(game.state.SpinCount, 2);
-
-    // A smaller stake by "Bet 1".
-    for (int i = 0; i < 3; ++i)
-        game.PlaceBetOne();
-    const std::int16_t beforeSmall = game.state.TotCred;
-    result = HeadlessSpin(game, random);
-    EXPECT_EQ(result.Payout, EvaluatePayout(result.Cells, LineBets{1, 1, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(game.state.TotCred, beforeSmall + result.Payout);
-    EXPECT_EQ(game.state.LastBet, game.state.TotCred >= 32 ? 3 : 0);
-
-    game.NewGame();
-    EXPECT_EQ(game.state.TotCred, 200);
-    EXPECT_EQ(game.state.SpinCount, 0);
-    EXPECT_EQ(game.availability, Fresh);
+TEST(BetShow, onlyAFullStakeMakesBetOneUnavailable)
+{
+    for (std::int16_t stake = 1; stake <= MaxStake; ++stake) {
+        Game game;
+        game.state.CreBet = stake;
+        runBetShow(game);
+        EXPECT_EQ(game.availability.Bet1, stake != MaxStake) << "stake " << stake;
+    }
 }
 
 } // namespace

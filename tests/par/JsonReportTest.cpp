@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "par/JsonReport.h"
-#include "par/TextReport.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace reelmark {
 namespace {
@@ -40,17 +37,6 @@ TEST(JsonReport, parsesBackToTheExactCountsOfTheStake)
     EXPECT_EQ(payline6.at("cells"), nlohmann::json({7, 1, 4}));
     EXPECT_EQ(payline6.at("line_bet").get<int>(), 0);
     EXPECT_EQ(payline6.at("combinations").at(0).at("combination").get<std::string>(), "Flag Flag Flag");
-}
-
-TEST(TextReport, showsEachStakesFractionsWithTheirPercentages)
-{
-    std::ostringstream text;
-    writeTextReport(text, computeExactReport(1));
-    const std::string report = text.str();
-    EXPECT_NE(report.find("301/216 = 139.3519 %"), std::string::npos) << report;
-    EXPECT_NE(report.find("41/216 = 18.9815 %"), std::string::npos) << report;
-    EXPECT_NE(report.find("Cherries Cherries ANY"), std::string::npos) << report;
-    EXPECT_NE(report.find("Stake 1, line bets 1 0 0 0 0 0 0 0"), std::string::npos) << report;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The exact figures of every stake (par/StakeFigures), and the groups of grids
+// they are summed from (par/GridGroups), against the pay rules grid by grid.
+
 #include "par/StakeFigures.h"
 #include "par/GridGroups.h"
 

@@ -3,7 +3,9 @@
 
 // The win sound through a real sound server: ALSA's "default" device routed,
 // as on a Debian desktop, through the pipewire-alsa plugin to a private
-// PipeWire with a null sink, whose monitor is recorded.
+// PipeWire with a null sink, whose monitor is recorded: AlsaWaveOut under the
+// WavePlayer, as the game plays, with the stream names a mixer shows.
+
 #include "tests/kit/fixtures/PlayAndStop.h"
 #include "tests/kit/rigs/AlsaPlayerRig.h"
 #include "tests/kit/rigs/AlsaRouting.h"

@@ -6,7 +6,8 @@
 // StallingFuseFile, which each test starts and ends. Mounting needs root
 // and a usable /dev/fuse; everything is mounted in a mount namespace of this
 // process's own, so nothing outlives it however it ends. Without them the
-// tests are skipped and say why.
+// tests are skipped and say why. BoundedFileCalls gives each call its bound;
+// the WavePlayer's load above it shows the box of its step.
 
 #include "tests/kit/fakes/CallLog.h"
 #include "tests/kit/fakes/FakeWaveOutDevice.h"

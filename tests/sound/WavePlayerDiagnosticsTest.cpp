@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What WavePlayer writes to its diagnostic log for each failure, when the log
+// is on, and that it writes nothing when it is off.
+
 #include "tests/kit/fakes/CallLog.h"
 #include "tests/kit/fakes/FakeWaveOutDevice.h"
 #include "tests/kit/fakes/RecordingDiagnosticLog.h"

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// WavePlayer's LoadWave on real files and a fake device: what each good and
+// broken file loads, and what a failed load shows and leaves behind.
+
 #include "tests/kit/fixtures/SoundRig.h"
 
 #include <chrono>

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// WavePlayer's PlayWave and stopPlayback on a fake device: the device's steps
+// and their failures, the wait that keeps the window's events going, and what
+// calls made during it do.
+
 #include "tests/kit/fixtures/SoundRig.h"
 
 #include <set>

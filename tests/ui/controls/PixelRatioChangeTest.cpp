@@ -3,7 +3,8 @@
 
 // The main window moved between two screens of different device pixel
 // ratios: its pictures are drawn again at the new ratio, and look as they do
-// in a window that opened on that screen.
+// in a window that opened on that screen: the controls' ImageControl and
+// PictureBox, told of the change by isPixelRatioChange (PixelRatioChange.h).
 
 #include "tests/kit/fixtures/DesignedLook.h"
 #include "tests/kit/fixtures/MainWindowFixture.h"

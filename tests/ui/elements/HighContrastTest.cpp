@@ -5,6 +5,8 @@
 // pictures with WCAG's relative luminance, the stake told apart in greyscale,
 // the design's look back to the pixel when it is switched off, and a change
 // asked for during a hand waiting for the hand's end. Runs at scale 1 and 2.
+// The colours are elements/HighContrast's, switched by the main window's
+// look (ui/mainwindow/MainWindowLook).
 
 #include "tests/kit/fixtures/WindowWithFakes.h"
 

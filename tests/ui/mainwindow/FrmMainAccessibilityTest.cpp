@@ -4,7 +4,9 @@
 // What assistive tools learn from the main window, read through Qt's
 // accessibility interfaces as a screen reader's bridge reads them: roles and
 // names, one notice per hand, bet and New Game, how many events a hand sends,
-// and where the focus is after a hand, a bet and the About window.
+// and where the focus is after a hand, a bet and the About window. The main
+// window with the parts that say these things: AccessibleTexts, the controls'
+// AccessibleRoles, GameNotices and ButtonFocus.
 
 #include "tests/kit/fixtures/FrmMainTestPeer.h"
 #include "tests/kit/fixtures/NoticesSaid.h"

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Bet 1 and Bet Max in the main window: the stake, the counters and the
+// payline indicators they show, and the clicks disabled buttons take.
+
 #include "game/LineBetColour.h"
 #include "tests/kit/fixtures/DesignedLook.h"
 #include "tests/kit/fixtures/MainWindowFixture.h"

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Hands played in the main window on fakes and on the real WavePlayer: what
+// each picture, press and menu command does during the animation and the win
+// sound (FrmMain with MainWindowDisplay and the spin sequence).
+
 #include "tests/kit/fixtures/WindowWithFakes.h"
 
 #include "game/PayRules.h"

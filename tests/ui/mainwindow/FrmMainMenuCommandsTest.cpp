@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The main window's menu commands, New Game, About and Quit, with their
+// shortcuts and the window's close box, and the displays they paint in order.
+
 #include "tests/kit/fixtures/DesignedLook.h"
 #include "tests/kit/fixtures/HandsWithoutAnimation.h"
 #include "tests/kit/fixtures/MainWindowFixture.h"

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The main window as painted: its backdrop, tracks, cells and indicators, each
+// display operation on screen before it returns (MainWindowDisplay), and the
+// pictures its controls share (ui/controls, ui/art).
+
 #include "tests/kit/fixtures/DesignedLook.h"
 #include "tests/kit/fixtures/MainWindowFixture.h"
 #include "ui/controls/PictureBox.h"

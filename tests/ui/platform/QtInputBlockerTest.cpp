@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The player's clicks and keys during a hand, held back by QtInputBlocker and
+// let through by QtEventPump once the win sound plays, on a window of the
+// test's own and a hand on fakes.
+
 #include "tests/kit/fakes/CallLog.h"
 #include "tests/kit/fakes/FakeClock.h"
 #include "tests/kit/fakes/FakeRandom.h"

@@ -3,7 +3,8 @@
 
 // The settings portal's answers as the game reads them: the variants that
 // ReadOne, Read (wrapped twice on older portals) and SettingChanged hand out,
-// answers of other types, and which key decides when several answer.
+// answers of other types, and which key decides when several answer
+// (PortalSettings, and DesktopSettingsReader, which asks the portal).
 
 #include "ui/portal/PortalSettings.h"
 #include "ui/portal/DesktopSettingsReader.h"
