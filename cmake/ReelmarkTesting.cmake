@@ -54,12 +54,13 @@ endfunction()
 # The Qt Test program named after <path>.cpp (about/FrmAboutTest makes
 # FrmAboutTest), registered as one CTest test of that name with the lanes and
 # PROPERTIES given; without LABELS only built, for tests that run it otherwise.
+# Called from tests/ui/CMakeLists.txt alone, where its precompiled header is.
 function(reelmark_qt_test path)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS;LINK;PROPERTIES")
   cmake_path(GET path FILENAME name)
   add_executable(${name} ${path}.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${arg_LINK} reelmark_qt_test reelmark_warnings)
+  target_link_libraries(${name} PRIVATE ${arg_LINK} Qt6::Test Qt6::Widgets reelmark_warnings)
   target_precompile_headers(${name} REUSE_FROM reelmark_qt_test_headers)
   # The tests include their moc output themselves: the file moc makes holds
   # next to nothing, and loading the headers would be most of its cost.
