@@ -61,5 +61,6 @@ TEST(WholeGame, canBePlayedWithoutAWindow)
     EXPECT_EQ(game.state.SpinCount, 0);
     EXPECT_EQ(game.availability, Fresh);
 }
+
 } // namespace
 } // namespace reelmark

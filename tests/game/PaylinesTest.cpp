@@ -94,5 +94,6 @@ TEST(Paylines, everyCellStartsThePaylinesItShould)
         ++firstOf[static_cast<std::size_t>(line.cells[0] - 1)];
     EXPECT_EQ(firstOf, (std::array<int, CellCount>{1, 0, 0, 2, 0, 0, 3, 1, 1}));
 }
+
 } // namespace
 } // namespace reelmark

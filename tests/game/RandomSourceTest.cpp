@@ -19,5 +19,6 @@ TEST(ClockSeededRandom, staysInsideZeroToOneAndRepeatsForTheSameSeed)
         ASSERT_EQ(value, second.next());
     }
 }
+
 } // namespace
 } // namespace reelmark

@@ -21,5 +21,6 @@ TEST(TextReport, showsEachStakesFractionsWithTheirPercentages)
     EXPECT_NE(report.find("Cherries Cherries ANY"), std::string::npos) << report;
     EXPECT_NE(report.find("Stake 1, line bets 1 0 0 0 0 0 0 0"), std::string::npos) << report;
 }
+
 } // namespace
 } // namespace reelmark

@@ -18,5 +18,6 @@ TEST(WaveFormatRecord, isTheSixteenBytePcmRecordLittleEndian)
     EXPECT_EQ(encodeWaveFormat(fields), stereo16Bit44k);
     EXPECT_EQ(decodeWaveFormat(stereo16Bit44k), fields);
 }
+
 } // namespace
 } // namespace reelmark

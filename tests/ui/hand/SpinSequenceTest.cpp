@@ -21,6 +21,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -316,32 +317,28 @@ std::size_t picturesPerHand(bool stillCells)
     return stillCells ? std::size_t{2 * CellCount} : std::size_t{DrawsPerHand};
 }
 
-// The rows of the tables of cases below, each printed by its name.
-struct HandRow {
+// A row of a table of cases below: its name, which the test's name ends
+// with, and its columns.
+template <typename... Columns>
+struct Row {
     std::string name;
-    HandCase handCase;
-    friend void PrintTo(const HandRow &row, std::ostream *os) { *os << row.name; }
+    std::tuple<Columns...> columns;
+
+    friend void PrintTo(const Row &row, std::ostream *os) { *os << row.name; }
 };
 
-struct HandAndPayoutRow {
-    std::string name;
-    HandCase handCase;
-    int payout;
-    friend void PrintTo(const HandAndPayoutRow &row, std::ostream *os) { *os << row.name; }
-};
+class Hands : public ::testing::TestWithParam<Row<HandCase>> {};
 
-class Hands : public ::testing::TestWithParam<HandRow> {};
-
-const std::vector<HandRow> HandsRows = {
-    {"after Bet Max, pays nothing", HandCase::AfterBetMaxLosing},
-    {"after Bet Max, wins", HandCase::AfterBetMaxWinning},
-    {"Spin alone takes the stake again", HandCase::StakeTakenAgain},
-    {"win sound missing", HandCase::SoundMissing},
+const std::vector<Row<HandCase>> HandsRows = {
+    {"after Bet Max, pays nothing", {HandCase::AfterBetMaxLosing}},
+    {"after Bet Max, wins", {HandCase::AfterBetMaxWinning}},
+    {"Spin alone takes the stake again", {HandCase::StakeTakenAgain}},
+    {"win sound missing", {HandCase::SoundMissing}},
 };
 
 TEST_P(Hands, everyHandDrawsAndPaintsInThePhasesOrder)
 {
-    const auto handCase = GetParam().handCase;
+    const auto [handCase] = GetParam().columns;
     Table table;
     prepare(table, handCase);
     int phase = 1;
@@ -468,29 +465,17 @@ TEST(SpinSequence, spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet)
     ASSERT_EQ(table.game.state.LastBet, 5);
 }
 
-struct LosingHandRow {
-    std::string name;
-    int creditsBeforeBetMax;
-    bool spin;
-    bool bet1;
-    bool betMax;
-    friend void PrintTo(const LosingHandRow &row, std::ostream *os) { *os << row.name; }
-};
+class LosingHands : public ::testing::TestWithParam<Row<int, bool, bool, bool>> {};
 
-class LosingHands : public ::testing::TestWithParam<LosingHandRow> {};
-
-const std::vector<LosingHandRow> LosingHandsRows = {
-    {"more than 32 left", 200, true, true, true},
-    {"exactly 32 left", 64, true, true, false},
-    {"fewer than 32 left", 40, false, true, false},
+const std::vector<Row<int, bool, bool, bool>> LosingHandsRows = {
+    {"more than 32 left", {200, true, true, true}},
+    {"exactly 32 left", {64, true, true, false}},
+    {"fewer than 32 left", {40, false, true, false}},
 };
 
 TEST_P(LosingHands, handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce)
 {
-    const auto creditsBeforeBetMax = GetParam().creditsBeforeBetMax;
-    const auto spin = GetParam().spin;
-    const auto bet1 = GetParam().bet1;
-    const auto betMax = GetParam().betMax;
+    const auto [creditsBeforeBetMax, spin, bet1, betMax] = GetParam().columns;
     Table table;
     table.game.state.TotCred = static_cast<std::int16_t>(creditsBeforeBetMax);
     table.game.PlaceBetMax();
@@ -545,22 +530,16 @@ TEST(SpinSequence, winningHandShowsCreditsAndWinningsBeforeTheSound)
     ASSERT_EQ(table.game.state.TotCred, 168 + payout);
 }
 
-struct FirstHandRow {
-    std::string name;
-    bool firstHand;
-    friend void PrintTo(const FirstHandRow &row, std::ostream *os) { *os << row.name; }
-};
+class WinningsShown : public ::testing::TestWithParam<Row<bool>> {};
 
-class WinningsShown : public ::testing::TestWithParam<FirstHandRow> {};
-
-const std::vector<FirstHandRow> WinningsShownRows = {
-    {"first hand: hidden until the payout", true},
-    {"later hand: the last payout stays shown", false},
+const std::vector<Row<bool>> WinningsShownRows = {
+    {"first hand: hidden until the payout", {true}},
+    {"later hand: the last payout stays shown", {false}},
 };
 
 TEST_P(WinningsShown, winningsStayAsTheyWereDuringTheAnimation)
 {
-    const auto firstHand = GetParam().firstHand;
+    const auto [firstHand] = GetParam().columns;
     Table table;
     if (!firstHand)
         table.playLosingHandAfterBetOne(8);
@@ -616,19 +595,18 @@ TEST(SpinSequence, quitDuringTheWinSoundEndsTheHandThere)
     ASSERT_TRUE(table.display.handEnds.empty());
 }
 
-class PayoutsSounding : public ::testing::TestWithParam<HandAndPayoutRow> {};
+class PayoutsSounding : public ::testing::TestWithParam<Row<HandCase, int>> {};
 
-const std::vector<HandAndPayoutRow> PayoutsSoundingRows = {
-    {"a win", HandCase::AfterBetMaxWinning, 2 * MaxLineBet},
-    {"no win", HandCase::AfterBetMaxLosing, 0},
+const std::vector<Row<HandCase, int>> PayoutsSoundingRows = {
+    {"a win", {HandCase::AfterBetMaxWinning, 2 * MaxLineBet}},
+    {"no win", {HandCase::AfterBetMaxLosing, 0}},
 };
 
 // The window's commands run only inside the win sound; there they learn the
 // hand's payout, before the hand has told it.
 TEST_P(PayoutsSounding, thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays)
 {
-    const auto handCase = GetParam().handCase;
-    const auto payout = GetParam().payout;
+    const auto [handCase, payout] = GetParam().columns;
     Table table;
     prepare(table, handCase);
     std::vector<std::optional<std::int16_t>> seenInTheAnimation;
@@ -652,18 +630,17 @@ TEST_P(PayoutsSounding, thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays)
 
 INSTANTIATE_TEST_SUITE_P(SpinSequence, PayoutsSounding, ::testing::ValuesIn(PayoutsSoundingRows));
 
-class HandEnds : public ::testing::TestWithParam<HandAndPayoutRow> {};
+class HandEnds : public ::testing::TestWithParam<Row<HandCase, int>> {};
 
-const std::vector<HandAndPayoutRow> HandEndsRows = {
-    {"after Bet Max, pays nothing", HandCase::AfterBetMaxLosing, 0},
-    {"after Bet Max, wins", HandCase::AfterBetMaxWinning, 2 * MaxLineBet},
-    {"Spin alone takes the stake again", HandCase::StakeTakenAgain, 0},
+const std::vector<Row<HandCase, int>> HandEndsRows = {
+    {"after Bet Max, pays nothing", {HandCase::AfterBetMaxLosing, 0}},
+    {"after Bet Max, wins", {HandCase::AfterBetMaxWinning, 2 * MaxLineBet}},
+    {"Spin alone takes the stake again", {HandCase::StakeTakenAgain, 0}},
 };
 
 TEST_P(HandEnds, cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons)
 {
-    const auto handCase = GetParam().handCase;
-    const auto payout = GetParam().payout;
+    const auto [handCase, payout] = GetParam().columns;
     Table table;
     prepare(table, handCase);
 
@@ -733,23 +710,17 @@ TEST(SpinSequence, noHandStartsWhileTheWinSoundPlays)
     ASSERT_FALSE(table.sequence.isPlaying());
 }
 
-struct OversleepRow {
-    std::string name;
-    int oversleepUs;
-    friend void PrintTo(const OversleepRow &row, std::ostream *os) { *os << row.name; }
-};
+class LateWakings : public ::testing::TestWithParam<Row<int>> {};
 
-class LateWakings : public ::testing::TestWithParam<OversleepRow> {};
-
-const std::vector<OversleepRow> LateWakingsRows = {
-    {"on time", 0},
-    {"every wake-up 3 ms late", 3000},
-    {"every wake-up 14 ms late", 14000},
+const std::vector<Row<int>> LateWakingsRows = {
+    {"on time", {0}},
+    {"every wake-up 3 ms late", {3000}},
+    {"every wake-up 14 ms late", {14000}},
 };
 
 TEST_P(LateWakings, framesEndOnDeadlinesSoLateWakingDoesNotAddUp)
 {
-    const auto oversleepUs = GetParam().oversleepUs;
+    const auto [oversleepUs] = GetParam().columns;
     Table table;
     table.clock.oversleep = std::chrono::microseconds(oversleepUs);
     table.game.PlaceBetMax();
@@ -792,21 +763,20 @@ TEST(SpinSequence, aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenth
     ASSERT_TRUE(repeatPause.holds(shownFor)) << "the grid moved " << shownFor << " s after the credits dropped";
 }
 
-class StillHands : public ::testing::TestWithParam<HandAndPayoutRow> {};
+class StillHands : public ::testing::TestWithParam<Row<HandCase, int>> {};
 
-const std::vector<HandAndPayoutRow> StillHandsRows = {
-    {"after Bet Max, pays nothing", HandCase::AfterBetMaxLosing, 0},
-    {"after Bet Max, wins", HandCase::AfterBetMaxWinning, 2 * MaxLineBet},
-    {"Spin alone takes the stake again", HandCase::StakeTakenAgain, 0},
-    {"win sound missing", HandCase::SoundMissing, 2 * MaxLineBet},
+const std::vector<Row<HandCase, int>> StillHandsRows = {
+    {"after Bet Max, pays nothing", {HandCase::AfterBetMaxLosing, 0}},
+    {"after Bet Max, wins", {HandCase::AfterBetMaxWinning, 2 * MaxLineBet}},
+    {"Spin alone takes the stake again", {HandCase::StakeTakenAgain, 0}},
+    {"win sound missing", {HandCase::SoundMissing, 2 * MaxLineBet}},
 };
 
 // The same draws on both tables: the hand with still cells must do all that
 // the moving one does, pictures of the moving cells aside.
 TEST_P(StillHands, reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult)
 {
-    const auto handCase = GetParam().handCase;
-    const auto payout = GetParam().payout;
+    const auto [handCase, payout] = GetParam().columns;
     Table moving;
     Table still;
     still.sequence.setReducedMotion(true);
@@ -837,16 +807,16 @@ TEST_P(StillHands, reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult)
 
 INSTANTIATE_TEST_SUITE_P(SpinSequence, StillHands, ::testing::ValuesIn(StillHandsRows));
 
-class StillCells : public ::testing::TestWithParam<HandRow> {};
+class StillCells : public ::testing::TestWithParam<Row<HandCase>> {};
 
-const std::vector<HandRow> StillCellsRows = {
-    {"first hand, after Bet Max", HandCase::AfterBetMaxLosing},
-    {"a later hand, the grid full: Spin alone", HandCase::StakeTakenAgain},
+const std::vector<Row<HandCase>> StillCellsRows = {
+    {"first hand, after Bet Max", {HandCase::AfterBetMaxLosing}},
+    {"a later hand, the grid full: Spin alone", {HandCase::StakeTakenAgain}},
 };
 
 TEST_P(StillCells, reducedMotionShowsEachSpinningCellBlankOnceUntilItRests)
 {
-    const auto handCase = GetParam().handCase;
+    const auto [handCase] = GetParam().columns;
     Table table;
     table.sequence.setReducedMotion(true);
     prepare(table, handCase);
@@ -877,30 +847,23 @@ TEST_P(StillCells, reducedMotionShowsEachSpinningCellBlankOnceUntilItRests)
 
 INSTANTIATE_TEST_SUITE_P(SpinSequence, StillCells, ::testing::ValuesIn(StillCellsRows));
 
-struct MotionChangeRow {
-    std::string name;
-    bool stillBefore;
-    bool stillAfter;
-    bool duringTheSound;
-    friend void PrintTo(const MotionChangeRow &row, std::ostream *os) { *os << row.name; }
-};
+class MotionChanges : public ::testing::TestWithParam<Row<bool, bool, bool>> {};
 
-class MotionChanges : public ::testing::TestWithParam<MotionChangeRow> {};
-
-const std::vector<MotionChangeRow> MotionChangesRows = {
-    {"asked for in the middle of the animation", false, true, false},
-    {"no longer asked for in the middle of the animation", true, false, false},
-    {"asked for while the win sound plays", false, true, true},
-    {"no longer asked for while the win sound plays", true, false, true},
+const std::vector<Row<bool, bool, bool>> MotionChangesRows = {
+    {"asked for in the middle of the animation", {false, true, false}},
+    {"no longer asked for in the middle of the animation", {true, false, false}},
+    {"asked for while the win sound plays", {false, true, true}},
+    {"no longer asked for while the win sound plays", {true, false, true}},
 };
 
 // Events reach the window only during the win sound, or a load's message
 // box; a setting read then must not change the hand that holds the thread.
 TEST_P(MotionChanges, aChangedMotionSettingWaitsForTheNextHand)
 {
-    const auto stillBefore = GetParam().stillBefore;
-    const auto stillAfter = GetParam().stillAfter;
-    const auto duringTheSound = GetParam().duringTheSound;
+    // Variables, not a structured binding: the lambdas below capture one, which clang 14 refuses.
+    const bool stillBefore = std::get<0>(GetParam().columns);
+    const bool stillAfter = std::get<1>(GetParam().columns);
+    const bool duringTheSound = std::get<2>(GetParam().columns);
     Table table;
     table.sequence.setReducedMotion(stillBefore);
     if (duringTheSound) {
