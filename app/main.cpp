@@ -9,7 +9,6 @@
 #include "sound/SoundStreamNames.h"
 #include "sound/WavePlayer.h"
 #include "sound/WinSoundPath.h"
-#include "ui/desktop/DesktopSettingsReader.h"
 #include "ui/hand/HandClock.h"
 #include "ui/help/GioUriLauncher.h"
 #include "ui/help/GuideFolder.h"
@@ -25,6 +24,7 @@
 #include "ui/platform/QtEventPump.h"
 #include "ui/platform/QtMessageSink.h"
 #include "ui/platform/QtSoundLog.h"
+#include "ui/portal/DesktopSettingsReader.h"
 
 #include <QApplication>
 #include <QStyleFactory>

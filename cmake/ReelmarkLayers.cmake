@@ -7,7 +7,9 @@
 # into an include folder of its own in the build tree, and a target sees the
 # include folders of what it links, nothing more. So a header of ui/ included
 # from game/ is not found, and the link graph is the one statement of which
-# layer may use which.
+# layer may use which. Kept home-made: neither CMake (a FILE_SET's base folder
+# would be the top of the tree) nor GCC can put one folder of the tree on an
+# include path without its siblings while headers keep their path from the top.
 
 # reelmark_publish_headers(<target> <folder>...)
 # Makes <folder>s (paths from the top of the tree, e.g. ui/hand) the headers

@@ -12,7 +12,7 @@
 # is kept in PROGRAM_FOLDER/wave-fuzz/ as crash-*, leak-*, timeout-* or oom-*.
 # What a run learns grows PROGRAM_FOLDER/wave-fuzz/corpus; to keep it, merge it
 # into the repository's corpus (only inputs that add coverage are copied):
-#   build/asan/tests/wave_load_fuzzer -merge=1 tests/sound/fuzz/corpus build/asan/tests/wave-fuzz/corpus
+#   build/asan/tests/WaveLoadFuzzer -merge=1 tests/sound/fuzz/corpus build/asan/tests/wave-fuzz/corpus
 set -euo pipefail
 cd "$(dirname "$0")/.."
 limit=(-max_total_time=600)
@@ -28,7 +28,7 @@ work="$programs/wave-fuzz"
 
 rm -rf "$work/seeds"
 mkdir -p "$work/corpus"
-"$programs/write_wave_fixtures" "$work/seeds"
+"$programs/WriteWaveFixtures" "$work/seeds"
 win_sound="$programs/../share/reelmark/win.wav"
 if [[ -f "$win_sound" ]]; then
   cp "$win_sound" "$work/seeds/win.wav"
@@ -43,6 +43,6 @@ if [[ -d /dev/shm && -w /dev/shm ]]; then
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
 
-exec "$programs/wave_load_fuzzer" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+exec "$programs/WaveLoadFuzzer" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -dict=tests/sound/fuzz/wave.dict -artifact_prefix="$work/" \
   "$work/corpus" tests/sound/fuzz/corpus "$work/seeds"

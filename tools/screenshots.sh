@@ -13,13 +13,13 @@
 # tools/setup.sh test (xvfb, xdotool, imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tests/rigs/script.sh
+source tests/kit/rigs/script.sh
 (($#)) || { echo "usage: tools/screenshots.sh <language>..." >&2; exit 2; }
-exe=build/dev/tests/reelmark_scripted
+exe=build/dev/tests/ScriptedGame
 [[ -x $exe ]] || { echo "no $exe: build the dev preset first" >&2; exit 1; }
 
 if [[ -z "${REELMARK_SCREENSHOTS_DISPLAY:-}" ]]; then
-  exec env REELMARK_SCREENSHOTS_DISPLAY=1 bash tests/rigs/virtual_display.sh bash "$0" "$@"
+  exec env REELMARK_SCREENSHOTS_DISPLAY=1 bash tests/kit/rigs/virtual_display.sh bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

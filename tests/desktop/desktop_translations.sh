@@ -6,7 +6,7 @@
 # them as they are.
 # Usage: desktop_translations.sh <the built .desktop> <the built .metainfo.xml>
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 
 desktop=$1
 metainfo=$2

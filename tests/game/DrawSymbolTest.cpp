@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/FakeRandom.h"
+#include "tests/kit/fakes/FakeRandom.h"
 
 #include "game/DrawSymbol.h"
 #include "game/Grid.h"
@@ -58,18 +58,6 @@ TEST(DrawSymbol, neverMakesASeventhSymbolFromAFaultySource)
     for (const auto &[value, symbol] : cases) {
         ScriptedRandom random({value});
         EXPECT_EQ(symbolNumber(DrawSymbol(random)), symbol) << "r = " << value;
-    }
-}
-
-TEST(ClockSeededRandom, staysInsideZeroToOneAndRepeatsForTheSameSeed)
-{
-    ClockSeededRandom first(42);
-    ClockSeededRandom second(42);
-    for (int i = 0; i < 100000; ++i) {
-        const double value = first.next();
-        ASSERT_GE(value, 0.0);
-        ASSERT_LT(value, 1.0);
-        ASSERT_EQ(value, second.next());
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "game/PayRules.h"
 #include "game/Game.h"
-#include "tests/support/StakeSpread.h"
+#include "tests/kit/fixtures/StakeSpread.h"
 
 #include <gtest/gtest.h>
 
@@ -109,26 +109,6 @@ TEST(EvaluatePayout, theLargestPayoutIsNineFlagsAtAFullStake)
     const int nineFlagsAtFullStake = 8 * 4 * 100;
     EXPECT_EQ(MaxPayout, nineFlagsAtFullStake);
     EXPECT_EQ(EvaluatePayout({F, F, F, F, F, F, F, F, F}, spreadOf(32)), MaxPayout);
-}
-
-TEST(PayTable, multipliersAreThoseThePlayerIsShown)
-{
-    EXPECT_EQ(threeOfAKindMultiplier(F), 100);
-    EXPECT_EQ(threeOfAKindMultiplier(T), 50);
-    EXPECT_EQ(threeOfAKindMultiplier(B), 24);
-    EXPECT_EQ(threeOfAKindMultiplier(X), 18);
-    EXPECT_EQ(threeOfAKindMultiplier(G), 14);
-    EXPECT_EQ(threeOfAKindMultiplier(C), 10);
-    for (std::size_t i = 0; i + 1 < PayTableOrder.size(); ++i)
-        EXPECT_GT(threeOfAKindMultiplier(PayTableOrder[i]), threeOfAKindMultiplier(PayTableOrder[i + 1]));
-}
-
-TEST(Paylines, everyCellStartsThePaylinesItShould)
-{
-    std::array<int, CellCount> firstOf{};
-    for (const auto &line : Paylines)
-        ++firstOf[static_cast<std::size_t>(line.cells[0] - 1)];
-    EXPECT_EQ(firstOf, (std::array<int, CellCount>{1, 0, 0, 2, 0, 0, 3, 1, 1}));
 }
 
 } // namespace

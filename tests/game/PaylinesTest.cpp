@@ -87,5 +87,13 @@ TEST(Paylines, lineBetFourStakesTheFallingDiagonalAndFiveTheRisingOne)
     EXPECT_EQ(EvaluatePayout(rising, LineBets{0, 0, 0, 1, 0, 0, 0, 0}), 0);
 }
 
+TEST(Paylines, everyCellStartsThePaylinesItShould)
+{
+    std::array<int, CellCount> firstOf{};
+    for (const auto &line : Paylines)
+        ++firstOf[static_cast<std::size_t>(line.cells[0] - 1)];
+    EXPECT_EQ(firstOf, (std::array<int, CellCount>{1, 0, 0, 2, 0, 0, 3, 1, 1}));
+}
+
 } // namespace
 } // namespace reelmark

@@ -9,12 +9,17 @@
 # language, in the help browser's folder, and all pages, the others English,
 # in the HTML.
 #
-# Usage: guide_build.sh <help/ of the sources> <docs/> <work folder> <yelp-check> <yelp-build> <itstool> <msgfmt> <msgcmp>
+# One part at a time, so that the parts run side by side: english (the
+# English guide, whose staged pages the others take), a language with a
+# catalogue (de, fr, ...: after english), catalogues (the template and the
+# catalogues in step with the pages: after english), and the faults:
+# broken-page, unclosed, not-mallard, partial.
+#
+# Usage: guide_build.sh <help/ of the sources> <docs/> <work folder> <yelp-check> <yelp-build> <itstool> <msgfmt> <msgcmp> <part>
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
-help=$1 docs=$2 work=$3
+source "$(dirname "$0")/../kit/rigs/script.sh"
+help=$1 docs=$2 work=$3 part=$9
 tools=(-DYELP_CHECK="$4" -DYELP_BUILD="$5" -DITSTOOL="$6" -DMSGFMT="$7" -DMSGCMP="$8")
-fresh_folder "$work"
 app=io.github.reelmark.Reelmark
 
 pages=$(sed -n '/^set(help_pages$/,/^)$/{/\.page$/{s/^ *//;p}}' "$help/CMakeLists.txt" | paste -sd'|')
@@ -31,54 +36,19 @@ build() {
     -DLANGUAGE="$language" ${catalogue:+-DCATALOGUE="$catalogue"} -P "$help/build_guide.cmake" 2>&1) || status=$?
 }
 
-# The real guide, in English and in every language with a catalogue.
-build "$help/C" C "" "$work/real"
-((status == 0)) || fail "the English guide does not build: $out"
 count=$(tr '|' '\n' <<<"$pages" | wc -l)
-[[ $(ls "$work/real/share/help/C/$app/"*.page | wc -l) == "$count" ]] || fail "not every page in share/help/C"
-[[ -f "$work/real/guide/C/index.html" && -f "$work/real/guide/C/figures/window.png" ]] || fail "no HTML guide"
-for catalogue in "$help"/po/*.po; do
-  language=$(basename "$catalogue" .po)
-  build "$help/C" "$language" "$catalogue" "$work/real"
-  ((status == 0)) || fail "the $language guide does not build: $out"
-  if [[ -d "$work/real/share/help/$language" ]]; then
-    "$4" validate "$work/real/share/help/$language/$app/"*.page >"$work/validate.log" 2>&1 ||
-      fail "the $language pages kept do not validate: $(cat "$work/validate.log")"
-  fi
-done
-# German is translated whole: every page, with its own picture of the window.
-[[ $(ls "$work/real/share/help/de/$app/"*.page | wc -l) == "$count" ]] || fail "not every page in German"
-grep -q '<title>Reelmark-Hilfe</title>' "$work/real/share/help/de/$app/index.page" || fail "the German index is not German"
-cmp -s "$work/real/share/help/de/$app/figures/window.png" "$docs/screenshot-de.png" ||
-  fail "the German guide does not show the German window"
-grep -q 'lang="de"' "$work/real/guide/de/index.html" || fail "the German HTML does not say its language"
 
-# The template and the catalogues in step with the pages: what the update
-# target would write is what the tree holds, the dates aside.
-languages=$(cd "$help/po" && ls ./*.po | sed 's|^\./||; s|\.po$||' | paste -sd'|')
-cmake -DITSTOOL="$6" -DMSGMERGE="$(command -v msgmerge)" -DMSGCAT="$(command -v msgcat)" -DSTAGE="$work/real/work/C" \
-  "-DPAGES=$pages" -DCATALOGUES="$help/po" "-DLANGUAGES=$languages" -DWORK="$work/current" \
-  -P "$help/po/update_po.cmake" || fail "the catalogues could not be brought up to date"
-for file in reelmark-help.pot $(cd "$help/po" && ls -- *.po); do
-  diff <(grep -v -E '^"(POT-Creation|PO-Revision)-Date:' "$help/po/$file") \
-    <(grep -v -E '^"(POT-Creation|PO-Revision)-Date:' "$work/current/$file") >"$work/current.diff" ||
-    fail "help/po/$file is not in step with the pages: cmake --build <build> --target reelmark_help_po
-$(head -20 "$work/current.diff")"
-done
+# The parts after english take its staged pages.
+staged() {
+  [[ -d "$work/real/work/C/texts" ]] || fail "no English guide staged in $work/real: guide_build.english runs first"
+}
 
-# Faults, each in a copy of the sources of its own.
+# A copy of the sources of a fault's own.
 copy() {
   rm -rf "$work/$1"
   mkdir -p "$work/$1"
   cp -r "$help/C" "$work/$1/C"
 }
-
-copy broken-page
-sed -i 's|<title>Keyboard</title>|<title>Keyboard</title><p>a paragraph where none may stand</p><section id="x"></section><p>and after</p>|' \
-  "$work/broken-page/C/keyboard.page"
-build "$work/broken-page/C" C "" "$work/broken-page"
-((status != 0)) || fail "a page that does not validate was taken"
-grep -q 'help/C/keyboard.page does not validate' <<<"$out" || fail "the fault does not name the page: $out"
 
 # A German catalogue with one fault in one text.
 german_with() {
@@ -88,27 +58,87 @@ german_with() {
   build "$help/C" C "" "$work/$1"
   build "$help/C" de "$work/$1/de.po" "$work/$1"
 }
-german_with unclosed 'Tastatur <gui>ohne Ende'
-((status != 0)) || fail "a translation whose markup is not well-formed was taken"
-grep -q 'help/po/de.po: a translation breaks its page' <<<"$out" && grep -q 'Keyboard' <<<"$out" ||
-  fail "the fault does not name the catalogue and the text: $out"
-german_with not-mallard 'Tastatur <strong>fett</strong>'
-((status != 0)) || fail "a translation that is not Mallard was taken"
-grep -q 'help/po/de.po: its translation of keyboard.page does not validate' <<<"$out" ||
-  fail "the fault does not name the catalogue and the page: $out"
 
-# A catalogue that translates only the rules: that page in German, the rest
-# English, page by page.
-copy partial
-build "$help/C" C "" "$work/partial"
-# The German catalogue cut to the texts of the rules' page, as the build lists them.
-msgmerge --quiet --no-fuzzy-matching -o "$work/partial/de.po" "$help/po/de.po" "$work/partial/work/C/texts/rules.pot"
-build "$help/C" de "$work/partial/de.po" "$work/partial"
-((status == 0)) || fail "a partial catalogue does not build: $out"
-kept=$(cd "$work/partial/share/help/de/$app" && ls ./*.page | tr '\n' ' ')
-[[ $kept == "./rules.page " ]] || fail "a catalogue of the rules alone kept: $kept"
-grep -q '<title>Die Regeln</title>' "$work/partial/share/help/de/$app/rules.page" || fail "the rules are not German"
-grep -q 'Die Regeln' "$work/partial/guide/de/rules.html" || fail "the HTML's rules are not German"
-grep -q 'Reelmark Help' "$work/partial/guide/de/index.html" || fail "the HTML's untranslated index is not English"
-[[ $(ls "$work/partial/guide/de/"*.html | wc -l) == "$count" ]] || fail "the partial HTML lacks pages"
+case $part in
+english)
+  # The real guide in English.
+  fresh_folder "$work/real"
+  build "$help/C" C "" "$work/real"
+  ((status == 0)) || fail "the English guide does not build: $out"
+  [[ $(ls "$work/real/share/help/C/$app/"*.page | wc -l) == "$count" ]] || fail "not every page in share/help/C"
+  [[ -f "$work/real/guide/C/index.html" && -f "$work/real/guide/C/figures/window.png" ]] || fail "no HTML guide"
+  ;;
+catalogues)
+  # The template and the catalogues in step with the pages: what the update
+  # target would write is what the tree holds, the dates aside.
+  staged
+  languages=$(cd "$help/po" && ls ./*.po | sed 's|^\./||; s|\.po$||' | paste -sd'|')
+  cmake -DITSTOOL="$6" -DMSGMERGE="$(command -v msgmerge)" -DMSGCAT="$(command -v msgcat)" \
+    -DSTAGE="$work/real/work/C" "-DPAGES=$pages" -DCATALOGUES="$help/po" "-DLANGUAGES=$languages" \
+    -DWORK="$work/current" -P "$help/po/update_po.cmake" || fail "the catalogues could not be brought up to date"
+  for file in reelmark-help.pot $(cd "$help/po" && ls -- *.po); do
+    diff <(grep -v -E '^"(POT-Creation|PO-Revision)-Date:' "$help/po/$file") \
+      <(grep -v -E '^"(POT-Creation|PO-Revision)-Date:' "$work/current/$file") >"$work/current.diff" ||
+      fail "help/po/$file is not in step with the pages: cmake --build <build> --target reelmark_help_po
+$(head -20 "$work/current.diff")"
+  done
+  ;;
+broken-page)
+  copy broken-page
+  sed -i 's|<title>Keyboard</title>|<title>Keyboard</title><p>a paragraph where none may stand</p><section id="x"></section><p>and after</p>|' \
+    "$work/broken-page/C/keyboard.page"
+  build "$work/broken-page/C" C "" "$work/broken-page"
+  ((status != 0)) || fail "a page that does not validate was taken"
+  grep -q 'help/C/keyboard.page does not validate' <<<"$out" || fail "the fault does not name the page: $out"
+  ;;
+unclosed)
+  german_with unclosed 'Tastatur <gui>ohne Ende'
+  ((status != 0)) || fail "a translation whose markup is not well-formed was taken"
+  grep -q 'help/po/de.po: a translation breaks its page' <<<"$out" && grep -q 'Keyboard' <<<"$out" ||
+    fail "the fault does not name the catalogue and the text: $out"
+  ;;
+not-mallard)
+  german_with not-mallard 'Tastatur <strong>fett</strong>'
+  ((status != 0)) || fail "a translation that is not Mallard was taken"
+  grep -q 'help/po/de.po: its translation of keyboard.page does not validate' <<<"$out" ||
+    fail "the fault does not name the catalogue and the page: $out"
+  ;;
+partial)
+  # A catalogue that translates only the rules: that page in German, the rest
+  # English, page by page.
+  copy partial
+  build "$help/C" C "" "$work/partial"
+  # The German catalogue cut to the texts of the rules' page, as the build lists them.
+  msgmerge --quiet --no-fuzzy-matching -o "$work/partial/de.po" "$help/po/de.po" "$work/partial/work/C/texts/rules.pot"
+  build "$help/C" de "$work/partial/de.po" "$work/partial"
+  ((status == 0)) || fail "a partial catalogue does not build: $out"
+  kept=$(cd "$work/partial/share/help/de/$app" && ls ./*.page | tr '\n' ' ')
+  [[ $kept == "./rules.page " ]] || fail "a catalogue of the rules alone kept: $kept"
+  grep -q '<title>Die Regeln</title>' "$work/partial/share/help/de/$app/rules.page" || fail "the rules are not German"
+  grep -q 'Die Regeln' "$work/partial/guide/de/rules.html" || fail "the HTML's rules are not German"
+  grep -q 'Reelmark Help' "$work/partial/guide/de/index.html" || fail "the HTML's untranslated index is not English"
+  [[ $(ls "$work/partial/guide/de/"*.html | wc -l) == "$count" ]] || fail "the partial HTML lacks pages"
+  ;;
+*)
+  # The real guide in the language of the catalogue help/po/<part>.po.
+  language=$part catalogue="$help/po/$part.po"
+  [[ -f "$catalogue" ]] || fail "no part $part: no $catalogue"
+  staged
+  build "$help/C" "$language" "$catalogue" "$work/real"
+  ((status == 0)) || fail "the $language guide does not build: $out"
+  if [[ -d "$work/real/share/help/$language" ]]; then
+    "$4" validate "$work/real/share/help/$language/$app/"*.page >"$work/validate-$language.log" 2>&1 ||
+      fail "the $language pages kept do not validate: $(cat "$work/validate-$language.log")"
+  fi
+  if [[ $language == de ]]; then
+    # German is translated whole: every page, with its own picture of the window.
+    [[ $(ls "$work/real/share/help/de/$app/"*.page | wc -l) == "$count" ]] || fail "not every page in German"
+    grep -q '<title>Reelmark-Hilfe</title>' "$work/real/share/help/de/$app/index.page" ||
+      fail "the German index is not German"
+    cmp -s "$work/real/share/help/de/$app/figures/window.png" "$docs/screenshot-de.png" ||
+      fail "the German guide does not show the German window"
+    grep -q 'lang="de"' "$work/real/guide/de/index.html" || fail "the German HTML does not say its language"
+  fi
+  ;;
+esac
 echo PASS

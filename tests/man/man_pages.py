@@ -10,7 +10,7 @@ the facts they state:
 - the logging categories the sources declare and the environment variables
   they read or set, each in ENVIRONMENT;
 - the desktop settings the game reads (the portal's keys in
-  ui/desktop/PortalSettings.h), each in DESKTOP SETTINGS.
+  ui/portal/PortalSettings.h), each in DESKTOP SETTINGS.
 
 Usage: man_pages.py <built reelmark.6> <reelmark> <source tree> <languages, ;-separated>
 """
@@ -150,11 +150,11 @@ def main():
             fail(f"ENVIRONMENT does not name {name}, which the game reads")
 
     # The desktop's settings, from the portal's table.
-    table = open(os.path.join(source, "ui/desktop/PortalSettings.h"), encoding="utf-8").read()
+    table = open(os.path.join(source, "ui/portal/PortalSettings.h"), encoding="utf-8").read()
     keys = re.findall(r'\{PortalSetting::\w+, "([^"]+)", "([^"]+)"\}', table)
     settings_text = " ".join(plain(line) for line in parts["DESKTOP SETTINGS"])
     if not keys:
-        fail("no portal keys found in ui/desktop/PortalSettings.h")
+        fail("no portal keys found in ui/portal/PortalSettings.h")
     for name_space, key in keys:
         if f"{name_space} {key}" not in settings_text:
             fail(f"DESKTOP SETTINGS does not name {name_space} {key}, which the game reads")

@@ -8,7 +8,7 @@
 #
 # Usage: check_package.sh <reelmark_*.deb> <work folder>   (its .changes beside it)
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 
 deb=$1
 work=$2
@@ -66,10 +66,10 @@ metainfo_findings=$(appstreamcli validate --no-net --strict "$root/usr/share/met
   fail "appstreamcli found errors, warnings or info: $metainfo_findings"
 echo "$metainfo_findings"
 
-bash "$here/../rigs/virtual_display.sh" bash "$here/../ui/hand/hand_end_to_end.sh" \
+bash "$here/../kit/rigs/virtual_display.sh" bash "$here/../ui/hand/hand_end_to_end.sh" \
   "$root/usr/games/reelmark" "$root/usr/share/games/reelmark/win.wav" "$work/hand" \
   || fail "the unpacked game did not play a winning hand with its sound"
-bash "$here/../rigs/virtual_display.sh" bash "$here/../ui/translations/translated_game.sh" \
+bash "$here/../kit/rigs/virtual_display.sh" bash "$here/../ui/translations/translated_game.sh" \
   "$root/usr/games/reelmark" "$work/german" de_DE.UTF-8 "Über REELMARK Version 1.0" \
   || fail "the unpacked game did not speak German under a German locale"
 echo "PASS: the package"

@@ -9,7 +9,7 @@
 #
 # Usage: installed_guide.sh <root> <the guide's HTML folder below root> [<yelp-check>]
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 root=$1
 html=$root$2
 yelp_check=${3:-yelp-check}

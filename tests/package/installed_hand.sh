@@ -8,7 +8,7 @@
 # The two installed paths are the absolute install paths, found under the work
 # folder's root/. Run it under an X server, as hand_end_to_end.sh.
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 
 build=$1
 game=$2

@@ -10,7 +10,7 @@
 # The folders and the entry are the absolute install paths, found under the
 # work folder's root/.
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 
 build=$1
 work=$2

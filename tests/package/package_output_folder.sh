@@ -10,7 +10,7 @@
 # Usage: package_output_folder.sh <work folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../rigs/script.sh"
+source "$here/../kit/rigs/script.sh"
 source "$here/../../tools/package.sh"
 
 fresh_folder "$1"

@@ -10,7 +10,7 @@
 #
 # Usage: reproducible.sh <first build's folder (tools/package.sh's)> <work folder under build/>
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 
 first=$(realpath "$1")
 work=$2

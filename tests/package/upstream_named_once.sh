@@ -10,7 +10,7 @@
 # Usage: upstream_named_once.sh <source tree> <build tree> <reelmark> <homepage> <bug tracker> <repository>
 #          <repository browser> <contact> <copyright> <screenshots URL>
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 source_tree=$1 build=$2 game=$3 homepage=$4 bugs=$5 repository=$6 browser=$7 contact=$8 copyright=$9
 screenshots=${10}
 

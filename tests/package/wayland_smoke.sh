@@ -8,7 +8,7 @@
 #
 # Usage: wayland_smoke.sh <reelmark executable> <work folder>
 set -euo pipefail
-source "$(dirname "$0")/../rigs/script.sh"
+source "$(dirname "$0")/../kit/rigs/script.sh"
 
 exe=$1
 work=$2

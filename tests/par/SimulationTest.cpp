@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/FakeRandom.h"
+#include "tests/kit/fakes/FakeRandom.h"
 
 #include "par/ParReport.h"
 #include "par/Simulation.h"

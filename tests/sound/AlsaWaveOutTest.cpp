@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/rigs/AlsaPlayerRig.h"
-#include "tests/rigs/AlsaRouting.h"
-#include "tests/rigs/FeltBound.h"
-#include "tests/rigs/PacedFifoReader.h"
-#include "tests/sound/TempDirectory.h"
-#include "tests/sound/WaveFixtures.h"
-#include "tests/support/CallLog.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fixtures/TempDirectory.h"
+#include "tests/kit/fixtures/WaveFixtures.h"
+#include "tests/kit/rigs/AlsaPlayerRig.h"
+#include "tests/kit/rigs/AlsaRouting.h"
+#include "tests/kit/rigs/FeltBound.h"
+#include "tests/kit/rigs/PacedFifoReader.h"
 
 #include "sound/AlsaWaveOut.h"
 
@@ -398,7 +398,7 @@ using std::chrono::milliseconds;
 
 // These tests run where packages are built, on machines of every speed and
 // load: an upper bound on a wait only shows a fault, a wait that never ends.
-// How soon playback returns or stops is sound_benchmarks' figure.
+// How soon playback returns or stops is WaveBenchmark's figure.
 constexpr milliseconds Hung{10'000};
 
 // ALSA's file plugin writing into a FIFO that is read at the sound's rate: a

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sound/LittleEndian.h"
-#include "sound/WaveFormatRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +23,6 @@ TEST(LittleEndian, readsAndWritesTheLowByteFirstAndOnlyItsOwnBytes)
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 5>{0xCD, 0xAB, 0xEE, 0xEE, 0xEE}));
     writeLittleEndian(std::span(bytes).subspan(1), std::uint32_t{0x89ABCDEF});
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 5>{0xCD, 0xEF, 0xCD, 0xAB, 0x89}));
-}
-
-// 44,100 Hz is 0xAC44; 176,400 bytes a second is 0x2B110.
-TEST(WaveFormatRecord, isTheSixteenBytePcmRecordLittleEndian)
-{
-    const WaveFormatRecord stereo16Bit44k = {0x01, 0x00, 0x02, 0x00, 0x44, 0xAC, 0x00, 0x00,
-                                             0x10, 0xB1, 0x02, 0x00, 0x04, 0x00, 0x10, 0x00};
-    const WaveFormatFields fields{WaveFormatPcm, 2, 44100, 176400, 4, 16};
-
-    EXPECT_EQ(encodeWaveFormat(fields), stereo16Bit44k);
-    EXPECT_EQ(decodeWaveFormat(stereo16Bit44k), fields);
 }
 
 } // namespace

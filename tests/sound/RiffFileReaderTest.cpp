@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/sound/TempDirectory.h"
-#include "tests/sound/WaveFixtures.h"
+#include "tests/kit/fixtures/TempDirectory.h"
+#include "tests/kit/fixtures/WaveFixtures.h"
 
 #include "sound/RiffFileReader.h"
 

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Measures the win sound on a private PipeWire server, as a player's desktop
-// routes it (see PipeWireTest.cpp): how long after the chime's length
+// routes it (see AlsaWaveOutPipeWireTest.cpp): how long after the chime's length
 // PlayWave returns, over a number of plays, and how long stopping takes
 // while the chime plays and when the stream stalls.
-// Usage: sound_server_probe [PLAYS] [--as-configured]   (default 30 plays)
+// Usage: ServerPlayProbe [PLAYS] [--as-configured]   (default 30 plays)
 // With --as-configured it starts no server and plays on ALSA's "default"
 // device as the environment configures it (ALSA_CONFIG_PATH), for a server
 // started by hand, and leaves out the stalled stream.
-#include "tests/rigs/AlsaPlayerRig.h"
-#include "tests/rigs/AlsaRouting.h"
-#include "tests/rigs/PrivatePipeWire.h"
-#include "tests/sound/PlayAndStop.h"
+#include "tests/kit/fixtures/PlayAndStop.h"
+#include "tests/kit/rigs/AlsaPlayerRig.h"
+#include "tests/kit/rigs/AlsaRouting.h"
+#include "tests/kit/rigs/PrivatePipeWire.h"
 
 #include <algorithm>
 #include <chrono>

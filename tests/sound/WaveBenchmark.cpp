@@ -4,14 +4,14 @@
 // Times the win sound against ALSA's file plugin over the null device (no
 // sound card, no real-time playing): loading, the hand-over of the buffer to
 // ALSA, and how soon PlayWave's wait ends once the device has finished.
-#include "tests/rigs/AlsaRouting.h"
-#include "tests/sound/RiffBytes.h"
-#include "tests/sound/TempDirectory.h"
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeWaveOutDevice.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ScriptedEventPump.h"
-#include "tests/support/WatchedDevice.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeWaveOutDevice.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fakes/ScriptedEventPump.h"
+#include "tests/kit/fakes/WatchedDevice.h"
+#include "tests/kit/fixtures/RiffBytes.h"
+#include "tests/kit/fixtures/TempDirectory.h"
+#include "tests/kit/rigs/AlsaRouting.h"
 
 #include "sound/AlsaWaveOut.h"
 #include "sound/RiffFileReader.h"

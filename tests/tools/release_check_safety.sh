@@ -19,7 +19,7 @@
 # Usage: release_check_safety.sh <work folder> [release (default trixie)] [tree whose tools/ to judge]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../rigs/script.sh"
+source "$here/../kit/rigs/script.sh"
 
 release=${2:-trixie}
 tree=$(realpath "${3:-$here/../..}")

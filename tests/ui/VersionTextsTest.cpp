@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 #include "ui/about/FrmAbout.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 // grabbed picture at its box, in its colours, with its text where the font's
 // metrics put it. Runs at scale 1 and, as a second test, at scale 2.
 
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>

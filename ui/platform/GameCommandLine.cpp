@@ -16,7 +16,10 @@ namespace {
 
 // Qt's own options, which its application object takes out of the arguments
 // later. They are known here so that --help, --version and a wrong option are
-// answered before that object exists, as it needs a display.
+// answered before that object exists, as it needs a display. Ours, not
+// QCommandLineParser: before that object it takes "-platform" for eight short
+// options, and its help wraps neither the description nor a wide character's
+// two columns.
 constexpr std::array QtOptionsWithValue = {"platform",        "platformpluginpath", "platformtheme", "plugin",
                                            "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
                                            "display",         "geometry",           "title",         "name",

@@ -5,12 +5,12 @@
 # win sound as the build makes them: each must be there, byte for byte, under
 # its own name, so a changed fixture or chime is not fuzzed in an old form.
 # Refresh with:
-#   build/ci/tests/write_wave_fixtures tests/sound/fuzz/corpus
+#   build/ci/tests/WriteWaveFixtures tests/sound/fuzz/corpus
 #   cp build/ci/share/reelmark/win.wav tests/sound/fuzz/corpus/
 #
-# Usage: check_corpus.sh <write_wave_fixtures> <win.wav> <corpus folder> <work folder>
+# Usage: check_corpus.sh <WriteWaveFixtures> <win.wav> <corpus folder> <work folder>
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 writer=$1
 win_sound=$2
 corpus=$3

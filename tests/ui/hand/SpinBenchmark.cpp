@@ -5,12 +5,12 @@
 // (the cost of the hand itself) and with the real pauses (the pacing of the
 // 135 frames against their nominal time, and the process's CPU time), on the
 // sequence alone and on the game's window painting every change (offscreen).
-#include "tests/support/FakeWinSound.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ui/FakeClock.h"
-#include "tests/support/ui/FakeInputBlocker.h"
-#include "tests/support/ui/RecordingDisplay.h"
-#include "tests/ui/FrmMainTestPeer.h"
+#include "tests/kit/fakes/FakeClock.h"
+#include "tests/kit/fakes/FakeInputBlocker.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fakes/RecordingDisplay.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
+#include "tests/kit/fixtures/FrmMainTestPeer.h"
 
 #include "game/Game.h"
 #include "game/RandomSource.h"

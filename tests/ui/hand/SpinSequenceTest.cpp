@@ -1,25 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
-#include "tests/support/ui/FakeClock.h"
-#include "tests/support/ui/FakeInputBlocker.h"
-#include "tests/support/ui/RecordingDisplay.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeClock.h"
+#include "tests/kit/fakes/FakeInputBlocker.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fakes/RecordingDisplay.h"
 
 #include "game/Game.h"
 #include "game/PayRules.h"
 #include "ui/hand/SpinSequence.h"
 
-#include <QStringList>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -80,7 +82,7 @@ struct Table {
     void betOne(int times)
     {
         for (int i = 0; i < times; ++i)
-            QVERIFY(game.PlaceBetOne());
+            ASSERT_TRUE(game.PlaceBetOne());
     }
 
     // A whole hand by the rules alone, so the next one can take the stake again.
@@ -88,7 +90,7 @@ struct Table {
     {
         betOne(times);
         sequence.playHand();
-        QCOMPARE(game.availability.Spin, true);
+        ASSERT_EQ(game.availability.Spin, true);
         log.clear();
         display.cellsAtRest.clear();
         display.handEnds.clear();
@@ -135,27 +137,28 @@ const std::array<PhaseRow, CellCount> PhaseRows = {{
     {false, {}, false},
 }};
 
-QStringList expectedAnimationTokens()
+std::vector<std::string> expectedAnimationTokens()
 {
-    QStringList tokens;
+    std::vector<std::string> tokens;
     for (int phase = 1; phase <= CellCount; ++phase) {
         const PhaseRow &row = PhaseRows[static_cast<std::size_t>(phase - 1)];
         for (int frame = 0; frame < FramesPerPhase; ++frame) {
             if (row.creditsBeforeDraws)
-                tokens << "credits";
+                tokens.push_back("credits");
             for (int cell = phase; cell <= CellCount; ++cell)
-                tokens << "draw";
-            tokens << "pause";
+                tokens.push_back("draw");
+            tokens.push_back("pause");
             for (int cell = phase; cell <= CellCount; ++cell) {
                 if (std::find(row.creditsBeforeCells.begin(), row.creditsBeforeCells.end(), cell) !=
                     row.creditsBeforeCells.end())
-                    tokens << "credits";
-                tokens << QStringLiteral("cell %1").arg(cell);
+                    tokens.push_back("credits");
+                tokens.push_back("cell " + std::to_string(cell));
             }
         }
-        tokens << "draw" << QStringLiteral("cell %1").arg(phase);
+        tokens.push_back("draw");
+        tokens.push_back("cell " + std::to_string(phase));
         if (row.creditsAfterStop)
-            tokens << "credits";
+            tokens.push_back("credits");
     }
     return tokens;
 }
@@ -166,20 +169,20 @@ std::string lastWord(const std::string &entry)
 }
 
 // An entry as the animation's layout above names it.
-QString tokenOf(const std::string &entry)
+std::string tokenOf(const std::string &entry)
 {
     const std::string_view operation = operationOf(entry);
     if (operation == "display.credits")
-        return QStringLiteral("credits");
+        return "credits";
     if (operation == "random.draw")
-        return QStringLiteral("draw");
+        return "draw";
     if (operation == "clock.sleep")
-        return QStringLiteral("pause");
+        return "pause";
     if (operation == "display.cell") { // "display.cell <n> <symbol>" gives "cell <n>"
         const std::size_t from = entry.find("cell");
-        return QString::fromStdString(entry.substr(from, entry.rfind(' ') - from));
+        return entry.substr(from, entry.rfind(' ') - from);
     }
-    return QString::fromStdString(entry);
+    return entry;
 }
 
 // From the credits showing that opens frame 1 of phase 1 to cell 9's final picture.
@@ -220,17 +223,17 @@ std::string symbolWord(const CellSymbols &cells, int cell)
 }
 
 // The entries in one line, split by bars: a failure prints both logs whole.
-QString lines(const CallLog &log)
+std::string lines(const CallLog &log)
 {
-    QStringList all;
+    std::string all;
     for (const std::string &entry : log)
-        all << QString::fromStdString(entry);
-    return all.join(QStringLiteral(" | "));
+        all += (all.empty() ? "" : " | ") + entry;
+    return all;
 }
 
 void compareEntries(const CallLog &actual, const CallLog &expected)
 {
-    QCOMPARE(lines(actual), lines(expected));
+    ASSERT_EQ(lines(actual), lines(expected));
 }
 
 std::array<int, CellCount> numbersOf(const CellSymbols &cells)
@@ -286,6 +289,12 @@ struct RestPoint {
     std::size_t drawsBefore;
     std::size_t pausesBefore;
     bool operator==(const RestPoint &) const = default;
+
+    friend void PrintTo(const RestPoint &point, std::ostream *os)
+    {
+        *os << "cell " << point.cell << " " << symbolName(point.symbol) << " after " << point.drawsBefore
+            << " draws and " << point.pausesBefore << " pauses";
+    }
 };
 
 std::vector<RestPoint> restPoints(const Table &table)
@@ -308,63 +317,34 @@ std::size_t picturesPerHand(bool stillCells)
     return stillCells ? std::size_t{2 * CellCount} : std::size_t{DrawsPerHand};
 }
 
-} // namespace
-} // namespace reelmark::test
+// A row of a table of cases below: its name, which the test's name ends
+// with, and its columns.
+template <typename... Columns>
+struct Row {
+    std::string name;
+    std::tuple<Columns...> columns;
 
-Q_DECLARE_METATYPE(reelmark::test::HandCase)
-
-namespace reelmark::test {
-
-class SpinSequenceTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void everyHandDrawsAndPaintsInThePhasesOrder_data();
-    void everyHandDrawsAndPaintsInThePhasesOrder();
-    void handAfterBetMaxMovesTheGridAfterOneFramePause();
-    void spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet();
-    void handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce_data();
-    void handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce();
-    void winningHandShowsCreditsAndWinningsBeforeTheSound();
-    void winningsStayAsTheyWereDuringTheAnimation_data();
-    void winningsStayAsTheyWereDuringTheAnimation();
-    void missingSoundIsReportedFirstAndTheHandStillPlays();
-    void quitDuringTheWinSoundEndsTheHandThere();
-    void thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays_data();
-    void thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays();
-    void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data();
-    void cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons();
-    void theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt();
-    void noHandStartsWhileTheWinSoundPlays();
-    void framesEndOnDeadlinesSoLateWakingDoesNotAddUp_data();
-    void framesEndOnDeadlinesSoLateWakingDoesNotAddUp();
-    void aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenthsFirst();
-    void reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult_data();
-    void reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult();
-    void reducedMotionShowsEachSpinningCellBlankOnceUntilItRests_data();
-    void reducedMotionShowsEachSpinningCellBlankOnceUntilItRests();
-    void aChangedMotionSettingWaitsForTheNextHand_data();
-    void aChangedMotionSettingWaitsForTheNextHand();
+    friend void PrintTo(const Row &row, std::ostream *os) { *os << row.name; }
 };
 
-void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder_data()
-{
-    QTest::addColumn<HandCase>("handCase");
-    QTest::newRow("after Bet Max, pays nothing") << HandCase::AfterBetMaxLosing;
-    QTest::newRow("after Bet Max, wins") << HandCase::AfterBetMaxWinning;
-    QTest::newRow("Spin alone takes the stake again") << HandCase::StakeTakenAgain;
-    QTest::newRow("win sound missing") << HandCase::SoundMissing;
-}
+class Hands : public ::testing::TestWithParam<Row<HandCase>> {};
 
-void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder()
+const std::vector<Row<HandCase>> HandsRows = {
+    {"after Bet Max, pays nothing", {HandCase::AfterBetMaxLosing}},
+    {"after Bet Max, wins", {HandCase::AfterBetMaxWinning}},
+    {"Spin alone takes the stake again", {HandCase::StakeTakenAgain}},
+    {"win sound missing", {HandCase::SoundMissing}},
+};
+
+TEST_P(Hands, everyHandDrawsAndPaintsInThePhasesOrder)
 {
-    QFETCH(HandCase, handCase);
+    const auto [handCase] = GetParam().columns;
     Table table;
     prepare(table, handCase);
     int phase = 1;
     bool inputAlwaysBlocked = true;
     table.display.onSymbol = [&](int cell) {
-        QVERIFY2(cell >= phase, qPrintable(QStringLiteral("cell %1 changed in phase %2").arg(cell).arg(phase)));
+        ASSERT_GE(cell, phase) << "cell " << cell << " changed in phase " << phase;
         inputAlwaysBlocked = inputAlwaysBlocked && table.input.blocking;
     };
     // The phase moves on once its cell shows its final symbol: after its last draw.
@@ -377,18 +357,18 @@ void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder()
     table.sequence.playHand();
 
     const CallLog &log = table.log;
-    QCOMPARE(countOf(log, "random.draw"), std::size_t{DrawsPerHand});
-    QCOMPARE(countOf(log, "display.cell"), std::size_t{DrawsPerHand});
-    QCOMPARE(phase, CellCount + 1);
-    QVERIFY(inputAlwaysBlocked);
+    ASSERT_EQ(countOf(log, "random.draw"), std::size_t{DrawsPerHand});
+    ASSERT_EQ(countOf(log, "display.cell"), std::size_t{DrawsPerHand});
+    ASSERT_EQ(phase, CellCount + 1);
+    ASSERT_TRUE(inputAlwaysBlocked);
 
     const auto [begin, end] = animationSpan(log);
-    QStringList tokens;
+    std::vector<std::string> tokens;
     for (std::size_t i = begin; i < end; ++i)
-        tokens << tokenOf(log[i]);
-    QCOMPARE(tokens.count("credits"), CreditsShowingsInAnimation);
-    QCOMPARE(tokens.count("pause"), FramesPerHand);
-    QCOMPARE(tokens, expectedAnimationTokens());
+        tokens.push_back(tokenOf(log[i]));
+    ASSERT_EQ(std::ranges::count(tokens, "credits"), CreditsShowingsInAnimation);
+    ASSERT_EQ(std::ranges::count(tokens, "pause"), FramesPerHand);
+    ASSERT_EQ(tokens, expectedAnimationTokens());
 
     // Every picture is the symbol of its own draw: each frame's draws are
     // shown in the order they were made, and so is each final draw.
@@ -397,25 +377,28 @@ void SpinSequenceTest::everyHandDrawsAndPaintsInThePhasesOrder()
         if (operationOf(log[i]) == "random.draw")
             drawn.push_back(lastWord(log[i]));
         if (operationOf(log[i]) == "display.cell") {
-            QVERIFY(!drawn.empty());
-            QCOMPARE(lastWord(log[i]), drawn.front());
+            ASSERT_FALSE(drawn.empty());
+            ASSERT_EQ(lastWord(log[i]), drawn.front());
             drawn.pop_front();
         }
     }
-    QVERIFY(drawn.empty());
+    ASSERT_TRUE(drawn.empty());
 
     const std::int16_t shownCredits = table.game.state.TotCred;
     const std::int16_t payout = EvaluatePayout(table.finals, table.game.lineBets());
     for (std::size_t i = begin; i < end; ++i) {
-        if (operationOf(log[i]) == "display.credits")
-            QCOMPARE(log[i], credits(shownCredits - payout));
+        if (operationOf(log[i]) == "display.credits") {
+            ASSERT_EQ(log[i], credits(shownCredits - payout));
+        }
     }
-    QCOMPARE(table.display.cells, numbersOf(table.finals));
-    QCOMPARE(indexOf(log, "random.draw", end), log.size());
-    QCOMPARE(table.display.winnings, payout);
+    ASSERT_EQ(table.display.cells, numbersOf(table.finals));
+    ASSERT_EQ(indexOf(log, "random.draw", end), log.size());
+    ASSERT_EQ(table.display.winnings, payout);
 }
 
-void SpinSequenceTest::handAfterBetMaxMovesTheGridAfterOneFramePause()
+INSTANTIATE_TEST_SUITE_P(SpinSequence, Hands, ::testing::ValuesIn(HandsRows));
+
+TEST(SpinSequence, handAfterBetMaxMovesTheGridAfterOneFramePause)
 {
     Table table;
     table.game.PlaceBetMax();
@@ -431,21 +414,21 @@ void SpinSequenceTest::handAfterBetMaxMovesTheGridAfterOneFramePause()
                                                               button("BetMax", false),
                                                               credits(168),
                                                           });
-    QCOMPARE(table.sound.loadedPaths, std::vector<std::string>{"/usr/share/reelmark/win.wav"});
+    ASSERT_EQ(table.sound.loadedPaths, std::vector<std::string>{"/usr/share/reelmark/win.wav"});
     const std::size_t firstPause = indexOf(log, "clock.sleep");
-    QVERIFY(firstPause < indexOf(log, "display.cell"));
-    QCOMPARE(log[firstPause], pauseUntil(std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count()));
-    QCOMPARE(countOf(log, "clock.sleep"), std::size_t{FramesPerHand});
-    QCOMPARE(countOf(log, "display.indicator"), 0u);
-    QCOMPARE(countOf(log, "display.bet"), 0u);
+    ASSERT_LT(firstPause, indexOf(log, "display.cell"));
+    ASSERT_EQ(log[firstPause], pauseUntil(std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count()));
+    ASSERT_EQ(countOf(log, "clock.sleep"), std::size_t{FramesPerHand});
+    ASSERT_EQ(countOf(log, "display.indicator"), 0u);
+    ASSERT_EQ(countOf(log, "display.bet"), 0u);
 }
 
-void SpinSequenceTest::spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet()
+TEST(SpinSequence, spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet)
 {
     Table table;
     table.playLosingHandAfterBetOne(5);
-    QCOMPARE(table.game.state.TotCred, 195);
-    QVERIFY(table.game.availability.Spin);
+    ASSERT_EQ(table.game.state.TotCred, 195);
+    ASSERT_TRUE(table.game.availability.Spin);
     const long long handStart = FakeClock::sinceEpochUs(table.clock.now());
 
     table.sequence.playHand();
@@ -473,32 +456,26 @@ void SpinSequenceTest::spinAloneShowsTheCreditsDropAndIndicatorsButNotTheBet()
                                  credits(190),
                                  credits(190),
                              });
-    QCOMPARE(log[afterButtons - 4], "display.spins 2");
-    QCOMPARE(countOf(log, "display.bet"), 0u);
+    ASSERT_EQ(log[afterButtons - 4], "display.spins 2");
+    ASSERT_EQ(countOf(log, "display.bet"), 0u);
     // The animation is paced from the end of the stake's pause.
     const long long firstFrameEnd =
         pauseEnd + std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count();
-    QCOMPARE(log[indexOf(log, "clock.sleep", animation)], pauseUntil(firstFrameEnd));
-    QCOMPARE(table.game.state.LastBet, 5);
+    ASSERT_EQ(log[indexOf(log, "clock.sleep", animation)], pauseUntil(firstFrameEnd));
+    ASSERT_EQ(table.game.state.LastBet, 5);
 }
 
-void SpinSequenceTest::handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce_data()
-{
-    QTest::addColumn<int>("creditsBeforeBetMax");
-    QTest::addColumn<bool>("spin");
-    QTest::addColumn<bool>("bet1");
-    QTest::addColumn<bool>("betMax");
-    QTest::newRow("more than 32 left") << 200 << true << true << true;
-    QTest::newRow("exactly 32 left") << 64 << true << true << false;
-    QTest::newRow("fewer than 32 left") << 40 << false << true << false;
-}
+class LosingHands : public ::testing::TestWithParam<Row<int, bool, bool, bool>> {};
 
-void SpinSequenceTest::handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce()
+const std::vector<Row<int, bool, bool, bool>> LosingHandsRows = {
+    {"more than 32 left", {200, true, true, true}},
+    {"exactly 32 left", {64, true, true, false}},
+    {"fewer than 32 left", {40, false, true, false}},
+};
+
+TEST_P(LosingHands, handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce)
 {
-    QFETCH(int, creditsBeforeBetMax);
-    QFETCH(bool, spin);
-    QFETCH(bool, bet1);
-    QFETCH(bool, betMax);
+    const auto [creditsBeforeBetMax, spin, bet1, betMax] = GetParam().columns;
     Table table;
     table.game.state.TotCred = static_cast<std::int16_t>(creditsBeforeBetMax);
     table.game.PlaceBetMax();
@@ -514,11 +491,13 @@ void SpinSequenceTest::handThatPaysNothingShowsZeroAndSetsTheButtonsAtOnce()
                                                              button("Bet1", bet1),
                                                              button("BetMax", betMax),
                                                          });
-    QCOMPARE(countOf(log, "sound.play"), 0u);
-    QCOMPARE(table.display.credits, creditsBeforeBetMax - MaxStake);
+    ASSERT_EQ(countOf(log, "sound.play"), 0u);
+    ASSERT_EQ(table.display.credits, creditsBeforeBetMax - MaxStake);
 }
 
-void SpinSequenceTest::winningHandShowsCreditsAndWinningsBeforeTheSound()
+INSTANTIATE_TEST_SUITE_P(SpinSequence, LosingHands, ::testing::ValuesIn(LosingHandsRows));
+
+TEST(SpinSequence, winningHandShowsCreditsAndWinningsBeforeTheSound)
 {
     Table table;
     table.finals = CherryGrid;
@@ -546,21 +525,21 @@ void SpinSequenceTest::winningHandShowsCreditsAndWinningsBeforeTheSound()
                                                          });
     const std::map<GameButton, bool> allDisabled = {
         {GameButton::Bet1, false}, {GameButton::BetMax, false}, {GameButton::Spin, false}};
-    QCOMPARE(buttonsDuringSound, allDisabled);
-    QVERIFY(!blockedDuringSound);
-    QCOMPARE(table.game.state.TotCred, 168 + payout);
+    ASSERT_EQ(buttonsDuringSound, allDisabled);
+    ASSERT_FALSE(blockedDuringSound);
+    ASSERT_EQ(table.game.state.TotCred, 168 + payout);
 }
 
-void SpinSequenceTest::winningsStayAsTheyWereDuringTheAnimation_data()
-{
-    QTest::addColumn<bool>("firstHand");
-    QTest::newRow("first hand: hidden until the payout") << true;
-    QTest::newRow("later hand: the last payout stays shown") << false;
-}
+class WinningsShown : public ::testing::TestWithParam<Row<bool>> {};
 
-void SpinSequenceTest::winningsStayAsTheyWereDuringTheAnimation()
+const std::vector<Row<bool>> WinningsShownRows = {
+    {"first hand: hidden until the payout", {true}},
+    {"later hand: the last payout stays shown", {false}},
+};
+
+TEST_P(WinningsShown, winningsStayAsTheyWereDuringTheAnimation)
 {
-    QFETCH(bool, firstHand);
+    const auto [firstHand] = GetParam().columns;
     Table table;
     if (!firstHand)
         table.playLosingHandAfterBetOne(8);
@@ -572,18 +551,20 @@ void SpinSequenceTest::winningsStayAsTheyWereDuringTheAnimation()
 
     table.sequence.playHand();
 
-    QCOMPARE(changesSeenHidden, firstHand ? DrawsPerHand : 0);
-    QCOMPARE(changesSeenShown, firstHand ? 0 : DrawsPerHand);
+    ASSERT_EQ(changesSeenHidden, firstHand ? DrawsPerHand : 0);
+    ASSERT_EQ(changesSeenShown, firstHand ? 0 : DrawsPerHand);
     const auto [begin, end] = animationSpan(table.log);
     for (std::size_t i = 0; i < end; ++i) {
-        QVERIFY(operationOf(table.log[i]) != "display.winnings");
-        QVERIFY(operationOf(table.log[i]) != "display.winningsVisible");
+        ASSERT_NE(operationOf(table.log[i]), "display.winnings");
+        ASSERT_NE(operationOf(table.log[i]), "display.winningsVisible");
     }
-    QVERIFY(table.display.winningsVisible);
-    QCOMPARE(table.display.winnings, 2);
+    ASSERT_TRUE(table.display.winningsVisible);
+    ASSERT_EQ(table.display.winnings, 2);
 }
 
-void SpinSequenceTest::missingSoundIsReportedFirstAndTheHandStillPlays()
+INSTANTIATE_TEST_SUITE_P(SpinSequence, WinningsShown, ::testing::ValuesIn(WinningsShownRows));
+
+TEST(SpinSequence, missingSoundIsReportedFirstAndTheHandStillPlays)
 {
     Table table;
     table.sound.loadSucceeds = false;
@@ -593,14 +574,14 @@ void SpinSequenceTest::missingSoundIsReportedFirstAndTheHandStillPlays()
     table.sequence.playHand();
 
     const CallLog &log = table.log;
-    QCOMPARE(log.front(), "sound.load /usr/share/reelmark/win.wav failed");
-    QCOMPARE(countOf(log, "display.cell"), std::size_t{DrawsPerHand});
-    QCOMPARE(countOf(log, "sound.play"), 1u);
-    QVERIFY(indexOf(log, "display.winnings") < indexOf(log, "sound.play"));
-    QCOMPARE(operationOf(log.back()), "display.button");
+    ASSERT_EQ(log.front(), "sound.load /usr/share/reelmark/win.wav failed");
+    ASSERT_EQ(countOf(log, "display.cell"), std::size_t{DrawsPerHand});
+    ASSERT_EQ(countOf(log, "sound.play"), 1u);
+    ASSERT_LT(indexOf(log, "display.winnings"), indexOf(log, "sound.play"));
+    ASSERT_EQ(operationOf(log.back()), "display.button");
 }
 
-void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
+TEST(SpinSequence, quitDuringTheWinSoundEndsTheHandThere)
 {
     Table table;
     table.finals = CherryGrid;
@@ -609,25 +590,23 @@ void SpinSequenceTest::quitDuringTheWinSoundEndsTheHandThere()
 
     table.sequence.playHand();
 
-    QCOMPARE(table.log.back(), "sound.play");
-    QVERIFY(!table.sequence.isPlaying());
-    QVERIFY(table.display.handEnds.empty());
+    ASSERT_EQ(table.log.back(), "sound.play");
+    ASSERT_FALSE(table.sequence.isPlaying());
+    ASSERT_TRUE(table.display.handEnds.empty());
 }
 
-void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays_data()
-{
-    QTest::addColumn<HandCase>("handCase");
-    QTest::addColumn<int>("payout");
-    QTest::newRow("a win") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
-    QTest::newRow("no win") << HandCase::AfterBetMaxLosing << 0;
-}
+class PayoutsSounding : public ::testing::TestWithParam<Row<HandCase, int>> {};
+
+const std::vector<Row<HandCase, int>> PayoutsSoundingRows = {
+    {"a win", {HandCase::AfterBetMaxWinning, 2 * MaxLineBet}},
+    {"no win", {HandCase::AfterBetMaxLosing, 0}},
+};
 
 // The window's commands run only inside the win sound; there they learn the
 // hand's payout, before the hand has told it.
-void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays()
+TEST_P(PayoutsSounding, thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays)
 {
-    QFETCH(HandCase, handCase);
-    QFETCH(int, payout);
+    const auto [handCase, payout] = GetParam().columns;
     Table table;
     prepare(table, handCase);
     std::vector<std::optional<std::int16_t>> seenInTheAnimation;
@@ -635,32 +614,33 @@ void SpinSequenceTest::thePayoutIsKnownAsSoundingOnlyWhileTheWinSoundPlays()
     table.clock.duringSleep = [&](int) { seenInTheAnimation.push_back(table.sequence.payoutWhileSounding()); };
     table.sound.duringPlay = [&] {
         seenInTheSound = table.sequence.payoutWhileSounding();
-        QVERIFY(table.display.handEnds.empty());
+        ASSERT_TRUE(table.display.handEnds.empty());
     };
 
     table.sequence.playHand();
 
-    QCOMPARE(seenInTheAnimation.size(), std::size_t{FramesPerHand});
-    QVERIFY(std::ranges::none_of(seenInTheAnimation, [](const auto &seen) { return seen.has_value(); }));
-    QCOMPARE(seenInTheSound.has_value(), payout > 0);
-    if (payout > 0)
-        QCOMPARE(*seenInTheSound, payout);
-    QVERIFY(!table.sequence.payoutWhileSounding().has_value());
+    ASSERT_EQ(seenInTheAnimation.size(), std::size_t{FramesPerHand});
+    ASSERT_TRUE(std::ranges::none_of(seenInTheAnimation, [](const auto &seen) { return seen.has_value(); }));
+    ASSERT_EQ(seenInTheSound.has_value(), payout > 0);
+    if (payout > 0) {
+        ASSERT_EQ(*seenInTheSound, payout);
+    }
+    ASSERT_FALSE(table.sequence.payoutWhileSounding().has_value());
 }
 
-void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons_data()
-{
-    QTest::addColumn<HandCase>("handCase");
-    QTest::addColumn<int>("payout");
-    QTest::newRow("after Bet Max, pays nothing") << HandCase::AfterBetMaxLosing << 0;
-    QTest::newRow("after Bet Max, wins") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
-    QTest::newRow("Spin alone takes the stake again") << HandCase::StakeTakenAgain << 0;
-}
+INSTANTIATE_TEST_SUITE_P(SpinSequence, PayoutsSounding, ::testing::ValuesIn(PayoutsSoundingRows));
 
-void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons()
+class HandEnds : public ::testing::TestWithParam<Row<HandCase, int>> {};
+
+const std::vector<Row<HandCase, int>> HandEndsRows = {
+    {"after Bet Max, pays nothing", {HandCase::AfterBetMaxLosing, 0}},
+    {"after Bet Max, wins", {HandCase::AfterBetMaxWinning, 2 * MaxLineBet}},
+    {"Spin alone takes the stake again", {HandCase::StakeTakenAgain, 0}},
+};
+
+TEST_P(HandEnds, cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons)
 {
-    QFETCH(HandCase, handCase);
-    QFETCH(int, payout);
+    const auto [handCase, payout] = GetParam().columns;
     Table table;
     prepare(table, handCase);
 
@@ -668,24 +648,26 @@ void SpinSequenceTest::cellsComeToRestOnceEachAndTheHandEndsOnceAfterItsButtons(
 
     const CallLog &log = table.log;
     const auto &rested = table.display.cellsAtRest;
-    QCOMPARE(rested.size(), std::size_t{CellCount});
+    ASSERT_EQ(rested.size(), std::size_t{CellCount});
     for (int cell = 1; cell <= CellCount; ++cell) {
         const RecordingDisplay::CellRest &rest = rested[static_cast<std::size_t>(cell - 1)];
-        QCOMPARE(rest.cell, cell);
-        QCOMPARE(rest.symbol, symbolAt(table.finals, cell));
+        ASSERT_EQ(rest.cell, cell);
+        ASSERT_EQ(rest.symbol, symbolAt(table.finals, cell));
         // Right after the cell's final picture, before anything else is drawn.
         const std::string symbol = symbolWord(table.finals, cell);
-        QCOMPARE(log.at(rest.logSize - 1), "display.cell " + std::to_string(cell) + " " + symbol);
-        QCOMPARE(log.at(rest.logSize - 2), "random.draw " + std::to_string(finalDrawOf(cell)) + " " + symbol);
+        ASSERT_EQ(log.at(rest.logSize - 1), "display.cell " + std::to_string(cell) + " " + symbol);
+        ASSERT_EQ(log.at(rest.logSize - 2), "random.draw " + std::to_string(finalDrawOf(cell)) + " " + symbol);
     }
-    QCOMPARE(table.display.handEnds.size(), std::size_t{1});
+    ASSERT_EQ(table.display.handEnds.size(), std::size_t{1});
     const RecordingDisplay::HandEnd &end = table.display.handEnds.front();
-    QCOMPARE(end.logSize, log.size()); // the last thing the hand does
-    QCOMPARE(end.payout, payout);
-    QCOMPARE(end.creditsShown, table.game.state.TotCred);
+    ASSERT_EQ(end.logSize, log.size()); // the last thing the hand does
+    ASSERT_EQ(end.payout, payout);
+    ASSERT_EQ(end.creditsShown, table.game.state.TotCred);
 }
 
-void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
+INSTANTIATE_TEST_SUITE_P(SpinSequence, HandEnds, ::testing::ValuesIn(HandEndsRows));
+
+TEST(SpinSequence, theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt)
 {
     Table table;
     table.finals = CherryGrid;
@@ -702,10 +684,10 @@ void SpinSequenceTest::theLastStepSetsTheButtonsFromTheGameAsTheSoundLeftIt()
                                                   button("Bet1", true),
                                                   button("BetMax", true),
                                               });
-    QCOMPARE(table.game.state.TotCred, StartingCredits);
+    ASSERT_EQ(table.game.state.TotCred, StartingCredits);
 }
 
-void SpinSequenceTest::noHandStartsWhileTheWinSoundPlays()
+TEST(SpinSequence, noHandStartsWhileTheWinSoundPlays)
 {
     Table table;
     table.finals = CherryGrid;
@@ -721,42 +703,44 @@ void SpinSequenceTest::noHandStartsWhileTheWinSoundPlays()
 
     table.sequence.playHand();
 
-    QVERIFY(eventsBefore > 0);
-    QCOMPARE(eventsAfter, eventsBefore);
-    QCOMPARE(countOf(table.log, "sound.load"), 1u);
-    QCOMPARE(table.game.state.SpinCount, 1);
-    QVERIFY(!table.sequence.isPlaying());
+    ASSERT_GT(eventsBefore, 0u);
+    ASSERT_EQ(eventsAfter, eventsBefore);
+    ASSERT_EQ(countOf(table.log, "sound.load"), 1u);
+    ASSERT_EQ(table.game.state.SpinCount, 1);
+    ASSERT_FALSE(table.sequence.isPlaying());
 }
 
-void SpinSequenceTest::framesEndOnDeadlinesSoLateWakingDoesNotAddUp_data()
-{
-    QTest::addColumn<int>("oversleepUs");
-    QTest::newRow("on time") << 0;
-    QTest::newRow("every wake-up 3 ms late") << 3000;
-    QTest::newRow("every wake-up 14 ms late") << 14000;
-}
+class LateWakings : public ::testing::TestWithParam<Row<int>> {};
 
-void SpinSequenceTest::framesEndOnDeadlinesSoLateWakingDoesNotAddUp()
+const std::vector<Row<int>> LateWakingsRows = {
+    {"on time", {0}},
+    {"every wake-up 3 ms late", {3000}},
+    {"every wake-up 14 ms late", {14000}},
+};
+
+TEST_P(LateWakings, framesEndOnDeadlinesSoLateWakingDoesNotAddUp)
 {
-    QFETCH(int, oversleepUs);
+    const auto [oversleepUs] = GetParam().columns;
     Table table;
     table.clock.oversleep = std::chrono::microseconds(oversleepUs);
     table.game.PlaceBetMax();
 
     table.sequence.playHand();
 
-    QCOMPARE(table.clock.deadlines.size(), std::size_t{FramesPerHand});
+    ASSERT_EQ(table.clock.deadlines.size(), std::size_t{FramesPerHand});
     const long long frameUs = std::chrono::duration_cast<std::chrono::microseconds>(FramePause).count();
     for (int frame = 1; frame <= FramesPerHand; ++frame)
-        QCOMPARE(FakeClock::sinceEpochUs(table.clock.deadlines[static_cast<std::size_t>(frame - 1)]), frame * frameUs);
-    QCOMPARE(FakeClock::sinceEpochUs(table.clock.current), FramesPerHand * frameUs + oversleepUs);
+        ASSERT_EQ(FakeClock::sinceEpochUs(table.clock.deadlines[static_cast<std::size_t>(frame - 1)]), frame * frameUs);
+    ASSERT_EQ(FakeClock::sinceEpochUs(table.clock.current), FramesPerHand * frameUs + oversleepUs);
 }
+
+INSTANTIATE_TEST_SUITE_P(SpinSequence, LateWakings, ::testing::ValuesIn(LateWakingsRows));
 
 // The pace the README promises, timed as a player would time it: a hand from
 // the click to its buttons lasts "about two seconds", and when "Spin" alone
 // takes the last stake again, the grid starts moving "about 0.4 s" after the
 // credits have dropped. On the fake clock the time is the pauses asked for.
-void SpinSequenceTest::aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenthsFirst()
+TEST(SpinSequence, aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourTenthsFirst)
 {
     const About handLength{2.0, 1.0};
     const About repeatPause{0.4, 0.1};
@@ -766,7 +750,7 @@ void SpinSequenceTest::aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourT
     const FakeClock::TimePoint handStart = table.clock.now();
     table.sequence.playHand();
     const double hand = clockTimes(table.log, handStart).back();
-    QVERIFY2(handLength.holds(hand), qPrintable(QStringLiteral("a hand lasted %1 s").arg(hand)));
+    ASSERT_TRUE(handLength.holds(hand)) << "a hand lasted " << hand << " s";
 
     table.playLosingHandAfterBetOne(32);
     const FakeClock::TimePoint repeatStart = table.clock.now();
@@ -774,28 +758,25 @@ void SpinSequenceTest::aHandLastsAboutTwoSecondsAndARepeatedStakeShowsAboutFourT
     const CallLog &log = table.log;
     const std::vector<double> times = clockTimes(log, repeatStart);
     const std::size_t drop = indexOf(log, "display.credits");
-    QCOMPARE(log[drop], credits(104)); // 200, then three stakes of 32
+    ASSERT_EQ(log[drop], credits(104)); // 200, then three stakes of 32
     const double shownFor = times[indexOf(log, "display.cell")] - times[drop];
-    QVERIFY2(repeatPause.holds(shownFor),
-             qPrintable(QStringLiteral("the grid moved %1 s after the credits dropped").arg(shownFor)));
+    ASSERT_TRUE(repeatPause.holds(shownFor)) << "the grid moved " << shownFor << " s after the credits dropped";
 }
 
-void SpinSequenceTest::reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult_data()
-{
-    QTest::addColumn<HandCase>("handCase");
-    QTest::addColumn<int>("payout");
-    QTest::newRow("after Bet Max, pays nothing") << HandCase::AfterBetMaxLosing << 0;
-    QTest::newRow("after Bet Max, wins") << HandCase::AfterBetMaxWinning << 2 * MaxLineBet;
-    QTest::newRow("Spin alone takes the stake again") << HandCase::StakeTakenAgain << 0;
-    QTest::newRow("win sound missing") << HandCase::SoundMissing << 2 * MaxLineBet;
-}
+class StillHands : public ::testing::TestWithParam<Row<HandCase, int>> {};
+
+const std::vector<Row<HandCase, int>> StillHandsRows = {
+    {"after Bet Max, pays nothing", {HandCase::AfterBetMaxLosing, 0}},
+    {"after Bet Max, wins", {HandCase::AfterBetMaxWinning, 2 * MaxLineBet}},
+    {"Spin alone takes the stake again", {HandCase::StakeTakenAgain, 0}},
+    {"win sound missing", {HandCase::SoundMissing, 2 * MaxLineBet}},
+};
 
 // The same draws on both tables: the hand with still cells must do all that
 // the moving one does, pictures of the moving cells aside.
-void SpinSequenceTest::reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult()
+TEST_P(StillHands, reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult)
 {
-    QFETCH(HandCase, handCase);
-    QFETCH(int, payout);
+    const auto [handCase, payout] = GetParam().columns;
     Table moving;
     Table still;
     still.sequence.setReducedMotion(true);
@@ -805,35 +786,37 @@ void SpinSequenceTest::reducedMotionKeepsTheDrawsPausesRestOrderSoundAndResult()
     moving.sequence.playHand();
     still.sequence.playHand();
 
-    QCOMPARE(countOf(still.log, "random.draw"), std::size_t{DrawsPerHand});
-    QCOMPARE(countOf(tail(still.log, indexOf(still.log, "random.draw")), "clock.sleep"), std::size_t{FramesPerHand});
+    ASSERT_EQ(countOf(still.log, "random.draw"), std::size_t{DrawsPerHand});
+    ASSERT_EQ(countOf(tail(still.log, indexOf(still.log, "random.draw")), "clock.sleep"), std::size_t{FramesPerHand});
     compareEntries(withoutPictures(still.log), withoutPictures(moving.log));
 
     const std::vector<RestPoint> stops = restPoints(still);
-    QCOMPARE(stops, restPoints(moving));
-    QCOMPARE(stops.size(), std::size_t{CellCount});
+    ASSERT_EQ(stops, restPoints(moving));
+    ASSERT_EQ(stops.size(), std::size_t{CellCount});
     for (int cell = 1; cell <= CellCount; ++cell) {
         const RestPoint &stop = stops[static_cast<std::size_t>(cell - 1)];
-        QCOMPARE(stop.cell, cell);
-        QCOMPARE(stop.drawsBefore, static_cast<std::size_t>(finalDrawOf(cell) + 1));
-        QCOMPARE(stop.pausesBefore, static_cast<std::size_t>(FramesPerPhase * cell));
+        ASSERT_EQ(stop.cell, cell);
+        ASSERT_EQ(stop.drawsBefore, static_cast<std::size_t>(finalDrawOf(cell) + 1));
+        ASSERT_EQ(stop.pausesBefore, static_cast<std::size_t>(FramesPerPhase * cell));
     }
-    QCOMPARE(still.display.cells, numbersOf(still.finals));
-    QCOMPARE(still.display.handEnds.size(), std::size_t{1});
-    QCOMPARE(still.display.handEnds.front().payout, payout);
-    QCOMPARE(still.game.state.TotCred, moving.game.state.TotCred);
+    ASSERT_EQ(still.display.cells, numbersOf(still.finals));
+    ASSERT_EQ(still.display.handEnds.size(), std::size_t{1});
+    ASSERT_EQ(still.display.handEnds.front().payout, payout);
+    ASSERT_EQ(still.game.state.TotCred, moving.game.state.TotCred);
 }
 
-void SpinSequenceTest::reducedMotionShowsEachSpinningCellBlankOnceUntilItRests_data()
-{
-    QTest::addColumn<HandCase>("handCase");
-    QTest::newRow("first hand, after Bet Max") << HandCase::AfterBetMaxLosing;
-    QTest::newRow("a later hand, the grid full: Spin alone") << HandCase::StakeTakenAgain;
-}
+INSTANTIATE_TEST_SUITE_P(SpinSequence, StillHands, ::testing::ValuesIn(StillHandsRows));
 
-void SpinSequenceTest::reducedMotionShowsEachSpinningCellBlankOnceUntilItRests()
+class StillCells : public ::testing::TestWithParam<Row<HandCase>> {};
+
+const std::vector<Row<HandCase>> StillCellsRows = {
+    {"first hand, after Bet Max", {HandCase::AfterBetMaxLosing}},
+    {"a later hand, the grid full: Spin alone", {HandCase::StakeTakenAgain}},
+};
+
+TEST_P(StillCells, reducedMotionShowsEachSpinningCellBlankOnceUntilItRests)
 {
-    QFETCH(HandCase, handCase);
+    const auto [handCase] = GetParam().columns;
     Table table;
     table.sequence.setReducedMotion(true);
     prepare(table, handCase);
@@ -842,8 +825,8 @@ void SpinSequenceTest::reducedMotionShowsEachSpinningCellBlankOnceUntilItRests()
 
     const CallLog &log = table.log;
     // As with moving cells, the grid changes first after one frame's pause.
-    QVERIFY(indexOf(log, "clock.sleep") < indexOf(log, "display.cell"));
-    QCOMPARE(table.display.cellsAtRest.size(), std::size_t{CellCount});
+    ASSERT_LT(indexOf(log, "clock.sleep"), indexOf(log, "display.cell"));
+    ASSERT_EQ(table.display.cellsAtRest.size(), std::size_t{CellCount});
     for (const RecordingDisplay::CellRest &rest : table.display.cellsAtRest) {
         const std::string cell = "display.cell " + std::to_string(rest.cell) + " ";
         CallLog changes;
@@ -852,34 +835,35 @@ void SpinSequenceTest::reducedMotionShowsEachSpinningCellBlankOnceUntilItRests()
                 changes.push_back(log[i]);
         }
         compareEntries(changes, {cell + "blank", cell + symbolWord(table.finals, rest.cell)});
-        if (QTest::currentTestFailed())
+        if (HasFailure())
             return;
         // Blank from the first frame, before the first cell rests.
         const auto blank = std::ranges::find(log, cell + "blank");
-        QVERIFY(blank - log.begin() < static_cast<std::ptrdiff_t>(table.display.cellsAtRest.front().logSize));
+        ASSERT_LT(blank - log.begin(), static_cast<std::ptrdiff_t>(table.display.cellsAtRest.front().logSize));
     }
-    QCOMPARE(countOf(log, "display.cell"), picturesPerHand(true));
-    QCOMPARE(table.display.cells, numbersOf(table.finals));
+    ASSERT_EQ(countOf(log, "display.cell"), picturesPerHand(true));
+    ASSERT_EQ(table.display.cells, numbersOf(table.finals));
 }
 
-void SpinSequenceTest::aChangedMotionSettingWaitsForTheNextHand_data()
-{
-    QTest::addColumn<bool>("stillBefore");
-    QTest::addColumn<bool>("stillAfter");
-    QTest::addColumn<bool>("duringTheSound");
-    QTest::newRow("asked for in the middle of the animation") << false << true << false;
-    QTest::newRow("no longer asked for in the middle of the animation") << true << false << false;
-    QTest::newRow("asked for while the win sound plays") << false << true << true;
-    QTest::newRow("no longer asked for while the win sound plays") << true << false << true;
-}
+INSTANTIATE_TEST_SUITE_P(SpinSequence, StillCells, ::testing::ValuesIn(StillCellsRows));
+
+class MotionChanges : public ::testing::TestWithParam<Row<bool, bool, bool>> {};
+
+const std::vector<Row<bool, bool, bool>> MotionChangesRows = {
+    {"asked for in the middle of the animation", {false, true, false}},
+    {"no longer asked for in the middle of the animation", {true, false, false}},
+    {"asked for while the win sound plays", {false, true, true}},
+    {"no longer asked for while the win sound plays", {true, false, true}},
+};
 
 // Events reach the window only during the win sound, or a load's message
 // box; a setting read then must not change the hand that holds the thread.
-void SpinSequenceTest::aChangedMotionSettingWaitsForTheNextHand()
+TEST_P(MotionChanges, aChangedMotionSettingWaitsForTheNextHand)
 {
-    QFETCH(bool, stillBefore);
-    QFETCH(bool, stillAfter);
-    QFETCH(bool, duringTheSound);
+    // Variables, not a structured binding: the lambdas below capture one, which clang 14 refuses.
+    const bool stillBefore = std::get<0>(GetParam().columns);
+    const bool stillAfter = std::get<1>(GetParam().columns);
+    const bool duringTheSound = std::get<2>(GetParam().columns);
     Table table;
     table.sequence.setReducedMotion(stillBefore);
     if (duringTheSound) {
@@ -893,18 +877,18 @@ void SpinSequenceTest::aChangedMotionSettingWaitsForTheNextHand()
     }
     table.game.PlaceBetMax();
     table.sequence.playHand();
-    QCOMPARE(countOf(table.log, "display.cell"), picturesPerHand(stillBefore));
-    QCOMPARE(countOf(table.log, "sound.play"), duringTheSound ? 1u : 0u);
+    ASSERT_EQ(countOf(table.log, "display.cell"), picturesPerHand(stillBefore));
+    ASSERT_EQ(countOf(table.log, "sound.play"), duringTheSound ? 1u : 0u);
 
     table.sound.duringPlay = nullptr;
     table.clock.duringSleep = nullptr;
     table.log.clear();
     table.game.PlaceBetMax();
     table.sequence.playHand();
-    QCOMPARE(countOf(table.log, "display.cell"), picturesPerHand(stillAfter));
+    ASSERT_EQ(countOf(table.log, "display.cell"), picturesPerHand(stillAfter));
 }
 
-} // namespace reelmark::test
+INSTANTIATE_TEST_SUITE_P(SpinSequence, MotionChanges, ::testing::ValuesIn(MotionChangesRows));
 
-QTEST_APPLESS_MAIN(reelmark::test::SpinSequenceTest)
-#include "SpinSequenceTest.moc"
+} // namespace
+} // namespace reelmark::test

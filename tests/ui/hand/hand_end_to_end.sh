@@ -11,9 +11,9 @@
 # then show that exactly one hand was played.
 #
 # Usage: hand_end_to_end.sh <reelmark executable> <win.wav> <work folder>
-# Run it under an X server, e.g. tests/rigs/virtual_display.sh.
+# Run it under an X server, e.g. tests/kit/rigs/virtual_display.sh.
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 wave=$2

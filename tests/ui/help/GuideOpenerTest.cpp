@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/RecordingDiagnosticLog.h"
-#include "tests/support/ui/RecordingUriLauncher.h"
+// Which address F1 opens the guide at: the help browser's, else the HTML
+// guide's in the player's language, else a line in the log saying why; the
+// guide's path in the address percent-encoded.
+
+#include "tests/kit/fakes/RecordingDiagnosticLog.h"
+#include "tests/kit/fakes/RecordingUriLauncher.h"
 
 #include "ui/help/GuideOpener.h"
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/CallLog.h"
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/ui/FakeClock.h"
+#include "tests/kit/fakes/CallLog.h"
+#include "tests/kit/fakes/FakeClock.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
 
 #include "ui/help/HelpKey.h"
 #include "ui/mainwindow/FrmMain.h"

@@ -13,16 +13,16 @@
 # Screenshots stay in the work folder. Everything started is ended by its id.
 #
 # Usage: guide_end_to_end.sh <reelmark> <share/ with help/> <the guide's HTML folder> <work folder>
-# Run in a session of its own: tests/rigs/virtual_display.sh guide_end_to_end.sh ...
+# Run in a session of its own: tests/kit/rigs/virtual_display.sh guide_end_to_end.sh ...
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 game=$1
 help_share=$2
 guide_html=$3
 work=$4
 here=$(cd "$(dirname "$0")" && pwd)
 fresh_folder "$work"
-[[ -n "${DISPLAY:-}" && -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "run under tests/rigs/virtual_display.sh"
+[[ -n "${DISPLAY:-}" && -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "run under tests/kit/rigs/virtual_display.sh"
 for program in yelp xdotool import update-desktop-database /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
   command -v "$program" >/dev/null || fail "$program is missing (tools/setup.sh test installs it)"
 done

@@ -4,9 +4,9 @@
 // What a hand asks of the window's displays: 684 symbols shown in cells and 76
 // showings of the credits, each painted at once.
 #include "game/Grid.h"
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
-#include "tests/support/RecordingMessageSink.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 

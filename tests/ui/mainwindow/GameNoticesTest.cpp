@@ -6,7 +6,7 @@
 // win sound never told twice, while the next hand's still is.
 
 #include "ui/mainwindow/GameNotices.h"
-#include "tests/ui/NoticesSaid.h"
+#include "tests/kit/fixtures/NoticesSaid.h"
 #include "ui/platform/PlayerLanguage.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Reelmark contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/DesignedLook.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/kit/fixtures/DesignedLook.h"
+#include "tests/kit/fixtures/MainWindowFixture.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -6,7 +6,7 @@
 // line bet, in the design's look and in high contrast.
 
 #include "ui/mainwindow/PaylineIndicators.h"
-#include "tests/ui/DesignedLook.h"
+#include "tests/kit/fixtures/DesignedLook.h"
 #include "ui/art/Artwork.h"
 #include "ui/controls/PipLabel.h"
 #include "ui/elements/ElementFactory.h"

@@ -6,8 +6,8 @@
 // and a label in a named font ("menu"), and quits as soon as it has been
 // painted once, so a script can time the start-ups and compare their peak
 // memory.
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
 #include "ui/elements/FontFaces.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"

@@ -7,7 +7,7 @@
 #
 # Usage: english_without_glyphs.sh <reelmark> <work folder>
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 work=$2

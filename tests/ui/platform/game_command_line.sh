@@ -3,7 +3,7 @@
 # The game's command line as a player meets it: what each option prints and
 # the exit status, with Qt's own options taken by Qt first.
 set -u
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 game=$1
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT

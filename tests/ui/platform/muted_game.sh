@@ -9,9 +9,9 @@
 # file is the mute, not a device that records nothing.
 #
 # Usage: muted_game.sh <reelmark> <winning_hand_probe.py> <work folder>
-# Run it in a session of its own, e.g. tests/rigs/virtual_display.sh muted_game.sh ...
+# Run it in a session of its own, e.g. tests/kit/rigs/virtual_display.sh muted_game.sh ...
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 probe=$2
@@ -24,8 +24,8 @@ for program in "$launcher" "$python" "$(command -v xdotool || echo xdotool)" "$(
   [[ -x "$program" ]] || fail "$program is missing (tools/setup.sh test installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (tools/setup.sh test installs it)"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/rigs/virtual_display.sh"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/kit/rigs/virtual_display.sh"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under tests/kit/rigs/virtual_display.sh"
 
 export GSETTINGS_BACKEND=memory
 atspi_bus_start "$work"

@@ -11,10 +11,10 @@
 // with LANG (LANGUAGE, LC_ALL, LC_MESSAGES) set as the case needs.
 
 #include "services/MessageTexts.h"
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
-#include "tests/ui/FrmMainTestPeer.h"
-#include "tests/ui/NoticesSaid.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fixtures/FrmMainTestPeer.h"
+#include "tests/kit/fixtures/NoticesSaid.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/CatalogueFonts.h"
 #include "ui/mainwindow/FrmMain.h"

@@ -10,9 +10,9 @@
 // title that needs more than the box its text makes. A translation that does not fit is shortened; the boxes stay as
 // they are.
 
-#include "tests/support/FakeRandom.h"
-#include "tests/support/FakeWinSound.h"
-#include "tests/support/RecordingMessageSink.h"
+#include "tests/kit/fakes/FakeRandom.h"
+#include "tests/kit/fakes/FakeWinSound.h"
+#include "tests/kit/fakes/RecordingMessageSink.h"
 #include "ui/hand/HandClock.h"
 #include "ui/mainwindow/FrmMain.h"
 #include "ui/platform/QtMessageSink.h"

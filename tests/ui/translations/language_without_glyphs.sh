@@ -7,10 +7,10 @@
 # speaks English rather than show empty squares, saying why in its log.
 #
 # Usage: language_without_glyphs.sh <reelmark> <work folder>
-# Run it under an X server, e.g. tests/rigs/virtual_display.sh language_without_glyphs.sh ...
+# Run it under an X server, e.g. tests/kit/rigs/virtual_display.sh language_without_glyphs.sh ...
 set -euo pipefail
 here=$(dirname "$0")
-source "$here/../../rigs/script.sh"
+source "$here/../../kit/rigs/script.sh"
 
 exe=$1
 work=$2

@@ -7,16 +7,16 @@
 # window stays in the work folder.
 #
 # Usage: translated_game.sh <reelmark> <work folder> <LANG> <the About window's title>
-# Run it in a session of its own, e.g. tests/rigs/virtual_display.sh translated_game.sh ...
+# Run it in a session of its own, e.g. tests/kit/rigs/virtual_display.sh translated_game.sh ...
 set -euo pipefail
-source "$(dirname "$0")/../../rigs/script.sh"
+source "$(dirname "$0")/../../kit/rigs/script.sh"
 
 exe=$1
 work=$2
 locale=$3
 about_title=$4
 fresh_folder "$work"
-[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/rigs/virtual_display.sh"
+[[ -n "${DISPLAY:-}" ]] || fail "no X server: run under tests/kit/rigs/virtual_display.sh"
 
 # No sound card is needed: the game's sound goes to ALSA's null device.
 printf '%s\n' '</usr/share/alsa/alsa.conf>' 'pcm.!default { type null }' >"$work/asound.conf"
