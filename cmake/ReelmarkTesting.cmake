@@ -13,12 +13,19 @@
 #   e2e           the real game driven from outside, end to end
 #   fuzz          the libFuzzer run of the sanitizer build
 # Tests are registered with CMake's own add_test, set_tests_properties and
-# gtest_discover_tests; the two functions below make the test programs.
+# gtest_discover_tests; the two functions below make the test programs. The
+# test every_test_in_a_lane (tests/cmake) fails on a test without a lane.
+set(REELMARK_KNOWN_LANES unit window sound-server player-bounds package e2e fuzz)
 
 # Kept: CTest picks tests by label only when it runs them, and CMake builds
 # every program of `all`, so a build that runs some lanes alone (the package
 # build runs unit) leaves the others' programs out here. Empty is every lane.
 set(REELMARK_TEST_LANES "" CACHE STRING "The test lanes whose programs are built (empty: all)")
+foreach(lane IN LISTS REELMARK_TEST_LANES)
+  if(NOT lane IN_LIST REELMARK_KNOWN_LANES)
+    message(FATAL_ERROR "REELMARK_TEST_LANES: no lane '${lane}' (${REELMARK_KNOWN_LANES})")
+  endif()
+endforeach()
 
 # reelmark_build_for_lanes(<target> <lane>...)
 # Leaves the test program <target> out of `all` unless one of its lanes is built.
